@@ -1,0 +1,155 @@
+#include "HAL/UnrealMemory.h"
+
+#include <atomic>
+#include <cstdlib>
+
+namespace
+{
+	/** Sits right before every block handed out: enough to free and resize it. */
+	struct alignas(16) FBlockHeader
+	{
+		/** What malloc answered. */
+		void* MallocBlock;
+		/** The bytes that were asked for. */
+		SIZE_T Size;
+	};
+	static_assert(sizeof(FBlockHeader) == 16, "The header keeps 16-byte alignment of the block after it");
+
+	/** What malloc guarantees on this platform, and so what the default alignment costs nothing extra. */
+	constexpr SIZE_T MallocAlignment = alignof(std::max_align_t);
+	static_assert(MallocAlignment >= 16, "The default alignment of 16 relies on malloc's");
+
+	// Constant-initialised, so usable before any dynamic initialiser has run.
+	std::atomic<int64> GAllocations(0);
+	std::atomic<int64> GFrees(0);
+	std::atomic<int64> GLiveAllocations(0);
+	std::atomic<int64> GLiveBytes(0);
+
+	SIZE_T EffectiveAlignment(uint32 Alignment)
+	{
+		checkf((Alignment & (Alignment - 1)) == 0, TEXT("Alignment must be a power of two"));
+		return Alignment < 16 ? 16 : Alignment;
+	}
+
+	FBlockHeader* HeaderOf(void* Block)
+	{
+		return static_cast<FBlockHeader*>(Block) - 1;
+	}
+
+	/** Whether the block lies right after its header at the start of malloc's block, so realloc can move it. */
+	bool IsPlainBlock(void* Block)
+	{
+		return HeaderOf(Block)->MallocBlock == static_cast<void*>(HeaderOf(Block));
+	}
+
+	void* PlaceBlock(void* MallocBlock, SIZE_T Alignment, SIZE_T Size)
+	{
+		const UPTRINT FirstByte = (UPTRINT)MallocBlock + sizeof(FBlockHeader);
+		void* Block = (void*)((FirstByte + Alignment - 1) & ~(UPTRINT)(Alignment - 1));
+		*HeaderOf(Block) = FBlockHeader{MallocBlock, Size};
+		return Block;
+	}
+
+	void* AllocateBlock(SIZE_T Count, SIZE_T Alignment)
+	{
+		const SIZE_T Padding = Alignment > MallocAlignment ? Alignment - MallocAlignment : 0;
+		if (Count > ~(SIZE_T)0 - sizeof(FBlockHeader) - Padding)
+		{
+			return nullptr;
+		}
+		void* MallocBlock = std::malloc(sizeof(FBlockHeader) + Padding + Count);
+		return MallocBlock ? PlaceBlock(MallocBlock, Alignment, Count) : nullptr;
+	}
+
+	void CountAllocation(SIZE_T Size)
+	{
+		GAllocations.fetch_add(1, std::memory_order_relaxed);
+		GLiveAllocations.fetch_add(1, std::memory_order_relaxed);
+		GLiveBytes.fetch_add((int64)Size, std::memory_order_relaxed);
+	}
+
+	void CountFree(SIZE_T Size)
+	{
+		GFrees.fetch_add(1, std::memory_order_relaxed);
+		GLiveAllocations.fetch_sub(1, std::memory_order_relaxed);
+		GLiveBytes.fetch_sub((int64)Size, std::memory_order_relaxed);
+	}
+}
+
+void* FMemory::Malloc(SIZE_T Count, uint32 Alignment)
+{
+	void* Block = AllocateBlock(Count, EffectiveAlignment(Alignment));
+	if (Block)
+	{
+		CountAllocation(Count);
+	}
+	return Block;
+}
+
+void* FMemory::Realloc(void* Original, SIZE_T Count, uint32 Alignment)
+{
+	if (!Original)
+	{
+		return Malloc(Count, Alignment);
+	}
+	if (Count == 0)
+	{
+		Free(Original);
+		return nullptr;
+	}
+	const SIZE_T EffectiveAlign = EffectiveAlignment(Alignment);
+	const SIZE_T OldSize = HeaderOf(Original)->Size;
+	void* Block = nullptr;
+	if (EffectiveAlign <= MallocAlignment && IsPlainBlock(Original))
+	{
+		// Only this layout survives realloc moving the bytes: the header stays at malloc's start.
+		if (Count > ~(SIZE_T)0 - sizeof(FBlockHeader))
+		{
+			return nullptr;
+		}
+		void* MallocBlock = std::realloc(HeaderOf(Original), sizeof(FBlockHeader) + Count);
+		if (!MallocBlock)
+		{
+			return nullptr;
+		}
+		Block = PlaceBlock(MallocBlock, EffectiveAlign, Count);
+	}
+	else
+	{
+		Block = AllocateBlock(Count, EffectiveAlign);
+		if (!Block)
+		{
+			return nullptr;
+		}
+		Memcpy(Block, Original, OldSize < Count ? OldSize : Count);
+		std::free(HeaderOf(Original)->MallocBlock);
+	}
+	GLiveBytes.fetch_add((int64)Count - (int64)OldSize, std::memory_order_relaxed);
+	return Block;
+}
+
+void FMemory::Free(void* Original)
+{
+	if (!Original)
+	{
+		return;
+	}
+	const FBlockHeader Header = *HeaderOf(Original);
+	std::free(Header.MallocBlock);
+	CountFree(Header.Size);
+}
+
+SIZE_T FMemory::GetAllocSize(void* Original)
+{
+	return Original ? HeaderOf(Original)->Size : 0;
+}
+
+FMemoryCounters FMemory::GetCounters()
+{
+	return FMemoryCounters{
+		GAllocations.load(std::memory_order_relaxed),
+		GFrees.load(std::memory_order_relaxed),
+		GLiveAllocations.load(std::memory_order_relaxed),
+		GLiveBytes.load(std::memory_order_relaxed),
+	};
+}

@@ -1,0 +1,222 @@
+#include "Misc/CString.h"
+
+#include "Misc/Char.h"
+
+#include <limits>
+#include <string>
+#include <type_traits>
+
+// strtod_l and newlocale are POSIX/glibc, declared in the C headers only.
+#include <locale.h>
+#include <stdlib.h>
+
+namespace
+{
+	const TCHAR EmptyText[] = { 0 };
+
+	/** Null text reads as empty text, so no routine here dereferences null. */
+	const TCHAR* OrEmpty(const TCHAR* Text)
+	{
+		return Text ? Text : EmptyText;
+	}
+
+	const TCHAR* SkipWhitespace(const TCHAR* Text)
+	{
+		while (FChar::IsWhitespace(*Text))
+		{
+			++Text;
+		}
+		return Text;
+	}
+
+	const TCHAR* SkipDigits(const TCHAR* Text)
+	{
+		while (FChar::IsDigit(*Text))
+		{
+			++Text;
+		}
+		return Text;
+	}
+
+	/** Reads an optional sign and decimal digits; a value past the type's range sticks at its nearest end. */
+	template<typename IntType>
+	IntType ParseSaturatedInteger(const TCHAR* Text)
+	{
+		typedef typename std::make_unsigned<IntType>::type FUnsigned;
+
+		Text = SkipWhitespace(OrEmpty(Text));
+		const bool bNegative = (*Text == TCHAR('-'));
+		if (bNegative || *Text == TCHAR('+'))
+		{
+			++Text;
+		}
+
+		const FUnsigned Limit = FUnsigned(std::numeric_limits<IntType>::max()) + (bNegative ? 1 : 0);
+		FUnsigned Magnitude = 0;
+		for (; FChar::IsDigit(*Text); ++Text)
+		{
+			const FUnsigned Digit = FUnsigned(*Text - TCHAR('0'));
+			// Digits keep being consumed once saturated; they can only push further out.
+			Magnitude = (Magnitude <= (Limit - Digit) / 10) ? FUnsigned(Magnitude * 10 + Digit) : Limit;
+		}
+
+		if (!bNegative)
+		{
+			return IntType(Magnitude);
+		}
+		return Magnitude == Limit ? std::numeric_limits<IntType>::min() : IntType(-IntType(Magnitude));
+	}
+
+	/** End of the decimal number at Text (sign, digits, ".", exponent), or Text itself when there is none. */
+	const TCHAR* FindDecimalNumberEnd(const TCHAR* Text)
+	{
+		const TCHAR* Cursor = Text;
+		if (*Cursor == TCHAR('+') || *Cursor == TCHAR('-'))
+		{
+			++Cursor;
+		}
+		const TCHAR* IntegerEnd = SkipDigits(Cursor);
+		bool bHasDigits = IntegerEnd != Cursor;
+		Cursor = IntegerEnd;
+		if (*Cursor == TCHAR('.'))
+		{
+			const TCHAR* FractionEnd = SkipDigits(Cursor + 1);
+			bHasDigits = bHasDigits || FractionEnd != Cursor + 1;
+			Cursor = FractionEnd;
+		}
+		if (!bHasDigits)
+		{
+			return Text;
+		}
+
+		// An exponent belongs to the number only when at least one digit follows its sign.
+		if (*Cursor == TCHAR('e') || *Cursor == TCHAR('E'))
+		{
+			const TCHAR* ExponentDigits = Cursor + 1;
+			if (*ExponentDigits == TCHAR('+') || *ExponentDigits == TCHAR('-'))
+			{
+				++ExponentDigits;
+			}
+			const TCHAR* ExponentEnd = SkipDigits(ExponentDigits);
+			if (ExponentEnd != ExponentDigits)
+			{
+				Cursor = ExponentEnd;
+			}
+		}
+		return Cursor;
+	}
+
+	/** The "C" locale, so that a process locale with a decimal comma never changes a result. */
+	locale_t GetClassicLocale()
+	{
+		static const locale_t Classic = newlocale(LC_ALL_MASK, "C", locale_t(0));
+		return Classic;
+	}
+
+	/** Converts a span that FindDecimalNumberEnd accepted: it is pure ASCII, so narrowing each unit is exact. */
+	double ConvertDecimalNumber(const TCHAR* Begin, const TCHAR* End)
+	{
+		std::string Ascii(Begin, End);
+		return strtod_l(Ascii.c_str(), nullptr, GetClassicLocale());
+	}
+}
+
+int32 FCString::Strlen(const TCHAR* String)
+{
+	String = OrEmpty(String);
+	int32 Length = 0;
+	while (String[Length] != 0)
+	{
+		++Length;
+	}
+	return Length;
+}
+
+int32 FCString::Strcmp(const TCHAR* A, const TCHAR* B)
+{
+	return Strncmp(A, B, SIZE_T(-1));
+}
+
+int32 FCString::Strncmp(const TCHAR* A, const TCHAR* B, SIZE_T Count)
+{
+	A = OrEmpty(A);
+	B = OrEmpty(B);
+	for (SIZE_T Index = 0; Index < Count; ++Index)
+	{
+		if (A[Index] != B[Index] || A[Index] == 0)
+		{
+			return int32(A[Index]) - int32(B[Index]);
+		}
+	}
+	return 0;
+}
+
+int32 FCString::Stricmp(const TCHAR* A, const TCHAR* B)
+{
+	A = OrEmpty(A);
+	B = OrEmpty(B);
+	for (;; ++A, ++B)
+	{
+		const TCHAR LowerA = FChar::ToLower(*A);
+		const TCHAR LowerB = FChar::ToLower(*B);
+		if (LowerA != LowerB || LowerA == 0)
+		{
+			return int32(LowerA) - int32(LowerB);
+		}
+	}
+}
+
+const TCHAR* FCString::Strstr(const TCHAR* String, const TCHAR* Find)
+{
+	String = OrEmpty(String);
+	Find = OrEmpty(Find);
+	const int32 FindLength = Strlen(Find);
+	for (; ; ++String)
+	{
+		if (Strncmp(String, Find, SIZE_T(FindLength)) == 0)
+		{
+			return String;
+		}
+		if (*String == 0)
+		{
+			return nullptr;
+		}
+	}
+}
+
+TCHAR* FCString::Strstr(TCHAR* String, const TCHAR* Find)
+{
+	return const_cast<TCHAR*>(Strstr(static_cast<const TCHAR*>(String), Find));
+}
+
+int32 FCString::Atoi(const TCHAR* String)
+{
+	return ParseSaturatedInteger<int32>(String);
+}
+
+int64 FCString::Atoi64(const TCHAR* String)
+{
+	return ParseSaturatedInteger<int64>(String);
+}
+
+float FCString::Atof(const TCHAR* String)
+{
+	return static_cast<float>(Atod(String));
+}
+
+double FCString::Atod(const TCHAR* String)
+{
+	return Strtod(String, nullptr);
+}
+
+double FCString::Strtod(const TCHAR* Start, TCHAR** End)
+{
+	const TCHAR* NumberBegin = SkipWhitespace(OrEmpty(Start));
+	const TCHAR* NumberEnd = FindDecimalNumberEnd(NumberBegin);
+	const bool bHasNumber = NumberEnd != NumberBegin;
+	if (End)
+	{
+		*End = const_cast<TCHAR*>(bHasNumber ? NumberEnd : Start);
+	}
+	return bHasNumber ? ConvertDecimalNumber(NumberBegin, NumberEnd) : 0.0;
+}

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the three presets, then runs each one's tests against one throwaway database
+# server. Every preset runs even when an earlier one failed; the script fails if any did.
+set -euo pipefail
+
+cd "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/.."
+
+bash Scripts/build.sh
+
+# The presets run one after another and their tests one at a time: database tests share
+# the server's global state (its general log, its list of sessions).
+bash Scripts/with-test-server.sh bash -c '
+	Failed=""
+	for Preset in development sanitize shipping; do
+		echo "=== ctest --preset $Preset"
+		ctest --preset "$Preset" || Failed="$Failed $Preset"
+	done
+	if [[ -n "$Failed" ]]; then
+		echo "tests failed in:$Failed" >&2
+		exit 1
+	fi
+'
