@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdio>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include <unistd.h>
@@ -114,6 +115,11 @@ namespace
 		{"a plugin reference without a name", TEXT(R"({ "FileVersion": 3, "Plugins": [ { "Enabled": true } ] })"), "'Plugins' entry without a 'Name'"},
 		{"a plugin reference without Enabled", TEXT(R"({ "FileVersion": 3, "Plugins": [ { "Name": "VaRest" } ] })"), "'VaRest' must say whether it is 'Enabled'"},
 	};
+
+	void PrintTo(const FInvalidDescriptorCase& Case, std::ostream* Out)
+	{
+		*Out << Case.Description;
+	}
 
 	class FInvalidProjectDescriptorTest : public ::testing::TestWithParam<FInvalidDescriptorCase>
 	{
