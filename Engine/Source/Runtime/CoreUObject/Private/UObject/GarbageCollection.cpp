@@ -1,5 +1,6 @@
 #include "UObject/GCObject.h"
 #include "UObject/Class.h"
+#include "UObject/Package.h"
 #include "UObject/UnrealType.h"
 #include "ObjectPrivate.h"
 
@@ -133,8 +134,21 @@ void CollectGarbage(EObjectFlags KeepFlags)
 		Object->SetFlags(RF_FinishDestroyed);
 		Object->FinishDestroy();
 	}
+	// Instances go before types: destroying an instance of a content class walks its class's properties.
+	TArray<UObject*> Types;
 	for (UObject* Object : Unreachable)
 	{
-		DestroyObjectInternal(Object);
+		if (Object->IsA(UField::StaticClass()))
+		{
+			Types.Add(Object);
+		}
+		else
+		{
+			DestroyObjectInternal(Object);
+		}
+	}
+	for (UObject* Type : Types)
+	{
+		DestroyObjectInternal(Type);
 	}
 }

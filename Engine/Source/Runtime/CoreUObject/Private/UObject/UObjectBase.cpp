@@ -81,8 +81,9 @@ UObjectBase::~UObjectBase()
 
 FUObjectArray& FUObjectArray::Get()
 {
-	static FUObjectArray Singleton;
-	return Singleton;
+	// Never destroyed: objects outlive static destruction, as they do in the engine.
+	static FUObjectArray* Singleton = new FUObjectArray;
+	return *Singleton;
 }
 
 void FUObjectArray::AddObject(UObjectBase* Object)

@@ -182,6 +182,7 @@ class COREUOBJECT_API UBoolProperty : public UProperty
 	static void SetPropertyValue(void* A, bool Value) { *static_cast<uint8*>(A) = Value ? 1 : 0; }
 	bool IsNativeBool() const { return true; }
 	int32 GetMinAlignment() const override { return alignof(bool); }
+	void LinkInternal() override { ElementSize = sizeof(bool); }
 
 protected:
 	void CopyValuesInternal(void* Dest, const void* Src, int32 Count) const override;
