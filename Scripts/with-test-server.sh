@@ -25,9 +25,11 @@ TempDir=""
 ServerPid=""
 CommandPid=""
 
+# A reader of our output that went away (Ctrl-C also ends the `| tail` of a pipeline) must
+# not stop the clean-up half way.
 Say()
 {
-	printf 'with-test-server: %s\n' "$*" >&2
+	printf 'with-test-server: %s\n' "$*" >&2 || true
 }
 
 Fail()
@@ -145,8 +147,10 @@ UserOption()
 
 InstallDataFolder()
 {
+	# --force: the accounts are made for addresses, so a machine whose own name does not
+	# resolve (a bare container) must not stop the install.
 	local Options=(--no-defaults "--datadir=$TempDir/data" --auth-root-authentication-method=normal
-		--skip-test-db --skip-name-resolve)
+		--skip-test-db --skip-name-resolve --force)
 	mapfile -t -O "${#Options[@]}" Options < <(UserOption)
 	if ! mariadb-install-db "${Options[@]}" >"$TempDir/run/install.log" 2>&1; then
 		sed 's/^/    /' "$TempDir/run/install.log" >&2
@@ -161,9 +165,15 @@ WriteInitFile()
 	local InitFile="$TempDir/run/init.sql" Account
 	(
 		umask 077
-		for Account in "'root'@'localhost'" "'root'@'127.0.0.1'" "'root'@'::1'"; do
-			printf "ALTER USER %s IDENTIFIED BY '%s';\n" "$Account" "$RootPassword"
+		# Made anew rather than altered: which root accounts the install made depends on
+		# whether the machine's names resolve.
+		for Account in "'root'@'localhost'" "'root'@'127.0.0.1'"; do
+			printf "CREATE OR REPLACE USER %s IDENTIFIED BY '%s';\n" "$Account" "$RootPassword"
+			printf "GRANT ALL PRIVILEGES ON *.* TO %s WITH GRANT OPTION;\n" "$Account"
 		done
+		# The install's other root accounts (::1, the machine's name) have no password.
+		printf "DELETE FROM mysql.global_priv WHERE User = 'root' AND Host NOT IN ('localhost', '127.0.0.1');\n"
+		printf "FLUSH PRIVILEGES;\n"
 		for Account in "'$PlainUser'@'127.0.0.1'" "'$PlainUser'@'localhost'"; do
 			printf "CREATE USER %s IDENTIFIED BY '%s';\n" "$Account" "$PlainPassword"
 		done
@@ -226,7 +236,8 @@ AwaitServer()
 Cleanup()
 {
 	local Status=$?
-	trap '' INT TERM HUP
+	trap '' INT TERM HUP PIPE
+	set +e
 	if [[ -n "$CommandPid" ]]; then
 		StopProcess "$CommandPid" TERM "$CommandStopTimeoutSeconds" "the command"
 	fi
@@ -246,7 +257,7 @@ Cleanup()
 OnSignal()
 {
 	local Signal="$1"
-	trap '' INT TERM HUP
+	trap '' INT TERM HUP PIPE
 	Say "caught SIG$Signal: stopping"
 	if [[ -n "$CommandPid" ]]; then
 		StopProcess "$CommandPid" "$Signal" "$CommandStopTimeoutSeconds" "the command"

@@ -13,15 +13,20 @@ namespace
 	protected:
 		void SetUp() override
 		{
-			GEngine = &Engine;
+			ProcessNewlyLoadedUObjects();
+			EngineObject = NewObject<UEngine>(GetTransientPackage());
+			EngineObject->AddToRoot();
+			GEngine = EngineObject;
 		}
 
 		void TearDown() override
 		{
 			GEngine = nullptr;
+			EngineObject->RemoveFromRoot();
 		}
 
-		UEngine Engine;
+		UEngine* EngineObject = nullptr;
+		UEngine& Engine() const { return *EngineObject; }
 	};
 
 	TEST_F(FScreenMessageTest, TheCallRecordsOnlyOutsideShipping)
@@ -30,11 +35,11 @@ namespace
 		GEngine->AddOnScreenDebugMessage(5, 3.0f, FColor::Red, TEXT("Keyed"));
 
 #if UE_BUILD_SHIPPING
-		EXPECT_EQ(Engine.PriorityScreenMessages.Num(), 0);
-		EXPECT_EQ(Engine.ScreenMessages.Num(), 0);
+		EXPECT_EQ(Engine().PriorityScreenMessages.Num(), 0);
+		EXPECT_EQ(Engine().ScreenMessages.Num(), 0);
 #else
-		EXPECT_EQ(Engine.PriorityScreenMessages.Num(), 1);
-		EXPECT_EQ(Engine.ScreenMessages.Num(), 1);
+		EXPECT_EQ(Engine().PriorityScreenMessages.Num(), 1);
+		EXPECT_EQ(Engine().ScreenMessages.Num(), 1);
 #endif
 	}
 
@@ -58,15 +63,15 @@ namespace
 	{
 		GEngine->AddOnScreenDebugMessage(-1, 3.0f, FColor(255, 0, 0, 255), TEXT("The database connect Successful! "), true, FVector2D(1.0f, 1.0f));
 
-		ASSERT_EQ(Engine.PriorityScreenMessages.Num(), 1);
-		const FScreenMessageString& Message = Engine.PriorityScreenMessages[0];
+		ASSERT_EQ(Engine().PriorityScreenMessages.Num(), 1);
+		const FScreenMessageString& Message = Engine().PriorityScreenMessages[0];
 		EXPECT_EQ(Message.Key, -1);
 		EXPECT_EQ(Message.TimeToDisplay, 3.0f);
 		EXPECT_EQ(Message.CurrentTimeDisplayed, 0.0f);
 		EXPECT_EQ(Message.DisplayColor.DWColor(), 0xFFFF0000u);
 		EXPECT_EQ(Utf8(Message.ScreenMessage), "The database connect Successful! ");
 		EXPECT_EQ(Message.TextScale, FVector2D(1.0f, 1.0f));
-		EXPECT_EQ(Engine.ScreenMessages.Num(), 0);
+		EXPECT_EQ(Engine().ScreenMessages.Num(), 0);
 	}
 
 	TEST_F(FScreenMessageTest, KeyMinusOneAddsAtTheFrontWhenNewerOnTopElseAtTheBack)
@@ -82,24 +87,24 @@ namespace
 		};
 		for (const auto& Case : Cases)
 		{
-			Engine.ClearOnScreenDebugMessages();
+			Engine().ClearOnScreenDebugMessages();
 			for (const TCHAR* Text : {TEXT("first"), TEXT("second"), TEXT("third")})
 			{
 				GEngine->AddOnScreenDebugMessage(-1, 3.0f, FColor::Red, Text, Case.bNewerOnTop);
 			}
-			EXPECT_EQ(PriorityTexts(Engine), Case.Expected) << "bNewerOnTop " << Case.bNewerOnTop;
+			EXPECT_EQ(PriorityTexts(Engine()), Case.Expected) << "bNewerOnTop " << Case.bNewerOnTop;
 		}
 	}
 
 	TEST_F(FScreenMessageTest, AnotherKeyReplacesItsOwnLineOnly)
 	{
 		GEngine->AddOnScreenDebugMessage(7, 1.0f, FColor::Green, TEXT("old"));
-		Engine.ScreenMessages.FindChecked(7).CurrentTimeDisplayed = 0.8f;
+		Engine().ScreenMessages.FindChecked(7).CurrentTimeDisplayed = 0.8f;
 		GEngine->AddOnScreenDebugMessage(8, 2.0f, FColor::Blue, TEXT("other"));
 		GEngine->AddOnScreenDebugMessage(7, 5.0f, FColor::Red, TEXT("new"), false, FVector2D(2.0f, 0.5f));
 
-		ASSERT_EQ(Engine.ScreenMessages.Num(), 2);
-		const FScreenMessageString* Replaced = Engine.ScreenMessages.Find(7);
+		ASSERT_EQ(Engine().ScreenMessages.Num(), 2);
+		const FScreenMessageString* Replaced = Engine().ScreenMessages.Find(7);
 		ASSERT_NE(Replaced, nullptr);
 		EXPECT_EQ(Replaced->Key, 7);
 		EXPECT_EQ(Utf8(Replaced->ScreenMessage), "new");
@@ -107,8 +112,8 @@ namespace
 		EXPECT_EQ(Replaced->TimeToDisplay, 5.0f);
 		EXPECT_EQ(Replaced->CurrentTimeDisplayed, 0.0f);
 		EXPECT_EQ(Replaced->TextScale, FVector2D(2.0f, 0.5f));
-		EXPECT_EQ(Utf8(Engine.ScreenMessages.FindChecked(8).ScreenMessage), "other");
-		EXPECT_EQ(Engine.PriorityScreenMessages.Num(), 0);
+		EXPECT_EQ(Utf8(Engine().ScreenMessages.FindChecked(8).ScreenMessage), "other");
+		EXPECT_EQ(Engine().PriorityScreenMessages.Num(), 0);
 	}
 
 	TEST_F(FScreenMessageTest, ClearRemovesEveryLine)
@@ -118,8 +123,8 @@ namespace
 
 		GEngine->ClearOnScreenDebugMessages();
 
-		EXPECT_EQ(Engine.PriorityScreenMessages.Num(), 0);
-		EXPECT_EQ(Engine.ScreenMessages.Num(), 0);
+		EXPECT_EQ(Engine().PriorityScreenMessages.Num(), 0);
+		EXPECT_EQ(Engine().ScreenMessages.Num(), 0);
 	}
 #endif
 }

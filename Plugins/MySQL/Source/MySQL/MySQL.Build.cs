@@ -20,12 +20,14 @@ public class MySQL : ModuleRules
 			}
 			);
 
+		// Projects: the module registers itself with the module manager.
 		PrivateDependencyModuleNames.AddRange(
 			new string[]
 			{
 				"Core",
 				"CoreUObject",
 				"Engine",
+				"Projects",
 			}
 			);
 

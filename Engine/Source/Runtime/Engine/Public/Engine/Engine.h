@@ -1,6 +1,7 @@
 #pragma once
 
-#include "CoreMinimal.h"
+#include "CoreUObject.h"
+#include "Engine.generated.h"
 
 /** One line of the debug text drawn over the game view. */
 struct FScreenMessageString
@@ -36,20 +37,17 @@ struct FScreenMessageString
  * The engine object: the one object that owns the engine's global services. So far it keeps
  * the on-screen debug messages; the view draws them and ages them every frame.
  */
-class ENGINE_API UEngine
+UCLASS(Transient, Config = Engine)
+class ENGINE_API UEngine : public UObject
 {
+	GENERATED_BODY()
+
 public:
 	/** Lines added with key -1, in the order they are drawn (top first). */
 	TArray<FScreenMessageString> PriorityScreenMessages;
 
 	/** Lines added with another key, one per key. */
 	TMap<int32, FScreenMessageString> ScreenMessages;
-
-	UEngine() = default;
-	virtual ~UEngine() = default;
-
-	UEngine(const UEngine&) = delete;
-	UEngine& operator=(const UEngine&) = delete;
 
 	/**
 	 * Shows a line of debug text over the game view for TimeToDisplay seconds. Key -1 always

@@ -1,0 +1,56 @@
+// The Blueprint function library of the MySQL plugin.
+
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Kismet/BlueprintFunctionLibrary.h"
+#include "CustomStructValue.h"
+#include "MySQLHelperFunctionLib.generated.h"
+
+class UMySQLConnectionObj;
+class UProperty;
+class UScriptStruct;
+
+/**
+ * Static Blueprint functions that reach a MySQL server: over a connection object's connection,
+ * or over a connection of their own that lives for one call. Each answers with a flag and, when
+ * ShowErrorMsg is set, shows one outcome message on the engine's on-screen debug display.
+ */
+UCLASS()
+class MYSQL_API UMySQLHelperFunctionLib : public UBlueprintFunctionLibrary
+{
+	GENERATED_BODY()
+
+public:
+	/** Tries whether a connection to StringIP can be made, and closes it again at once. */
+	UFUNCTION(BlueprintCallable, Category = "MySQL")
+	static bool MySqlDBConnectTest(const FString& StringIP, const FString& User, const FString& Password, const FString& DatabaseName, const bool ShowErrorMsg);
+
+	/** Runs SqlStr unchanged on a connection of its own; true when the server raised no error. */
+	UFUNCTION(BlueprintCallable, Category = "MySQL")
+	static bool MySqlDBExecute(const FString& StringIP, const FString& User, const FString& Password, const FString& DatabaseName, const FString& SqlStr, const bool ShowErrorMsg);
+
+	/**
+	 * Selects DataSearchColumnName (all columns when empty) from TableName, WHERE
+	 * DataSearchCondition unless it is empty, and appends one row text per row to StrRst: every
+	 * column value followed by "/@". True when at least one row came back.
+	 */
+	UFUNCTION(BlueprintCallable, Category = "MySQL")
+	static bool MySqlDBQueryData(UMySQLConnectionObj* ConnectionObj, const FString& TableName, TArray<FString>& StrRst, const FString& DataSearchColumnName, const FString& DataSearchCondition, const bool ShowErrorMsg);
+
+	/** Copies the pieces of a row text into the fields of the structure the graph passes as Value. */
+	UFUNCTION(BlueprintCallable, CustomThunk, Category = "MySQL", meta = (CustomStructureParam = "Value"))
+	static bool UnpackMySQLDataToBPStruct(const FString StrRst, FCustomStructValue& Value);
+	DECLARE_FUNCTION(execUnpackMySQLDataToBPStruct);
+
+	/** Copies the pieces of a row text into new elements of the structure array the graph passes. */
+	UFUNCTION(BlueprintCallable, CustomThunk, Category = "MySQL", meta = (ArrayParm = "ValueArray"))
+	static bool UnpackMySQLDataToBPStructArray(const FString StrRst, TArray<FCustomStructValue>& ValueArray);
+	DECLARE_FUNCTION(execUnpackMySQLDataToBPStructArray);
+
+	/** Gives the pieces of RowText to the fields of a StructType value at StructData, in field order. */
+	static bool UnpackRowToStruct(const FString& RowText, const UScriptStruct* StructType, void* StructData);
+
+	/** Sets the value at ValuePtr, described by Property, from Text; false for an unsupported kind. */
+	static bool SetPropertyFromText(const FString& Text, const UProperty* Property, void* ValuePtr);
+};

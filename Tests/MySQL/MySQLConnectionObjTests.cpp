@@ -1,0 +1,296 @@
+// The connection object and the connection check on paths that need no server: no connection,
+// and connections (test doubles) that report themselves closed, do not reopen, or throw.
+
+#include "ConnectorDoubles.h"
+#include "MySQLConnection.h"
+#include "MySQLConnectionObj.h"
+#include "MySQLHelperFunctionLib.h"
+#include "MySQLTestSupport.h"
+
+#include <cppconn/exception.h>
+
+#include <gtest/gtest.h>
+
+using MySQLTest::Utf8;
+
+namespace
+{
+	using FEvents = std::vector<std::string>;
+
+	const char* const ConnectionFailureText = "The database connection failed. Please check whether the IP, user and password are correct!";
+	const char* const QueryFailureText = "Searched failed, check SQL statement!";
+
+	/** A connection object that holds a scripted connection. */
+	class FConnectionObjTest : public FMySQLTest
+	{
+	protected:
+		FScriptedConnection& GiveScriptedConnection(UMySQLConnectionObj* ConnectionObj)
+		{
+			FScriptedConnection* Connection = new FScriptedConnection(Events);
+			ConnectionObj->SqlConnection = Connection;
+			return *Connection;
+		}
+
+		/** A query whose connection check fails or throws never gets as far as a statement. */
+		bool QueryUnreachable(UMySQLConnectionObj* ConnectionObj, TArray<FString>& Rows)
+		{
+			return UMySQLHelperFunctionLib::MySqlDBQueryData(ConnectionObj, TEXT("t"), Rows, TEXT(""), TEXT(""), true);
+		}
+
+		FConnectorEvents Events = MakeConnectorEvents();
+	};
+
+	TEST_F(FConnectionObjTest, ANewObjectHoldsNoConnectionAndFourEmptyTexts)
+	{
+		const UMySQLConnectionObj* ConnectionObj = NewConnectionObject();
+		EXPECT_EQ(ConnectionObj->SqlConnection, nullptr);
+		EXPECT_TRUE(ConnectionObj->ConnectedHostIP.IsEmpty());
+		EXPECT_TRUE(ConnectionObj->ConnectedUser.IsEmpty());
+		EXPECT_TRUE(ConnectionObj->ConnectedPassword.IsEmpty());
+		EXPECT_TRUE(ConnectionObj->ConnectedDatabaseName.IsEmpty());
+	}
+
+	/** How a test comes to a connection object without a connection. */
+	enum class EWithoutConnection
+	{
+		NewObject,
+		AfterDisconnect,
+	};
+
+	class FWithoutConnectionTest : public FConnectionObjTest, public ::testing::WithParamInterface<EWithoutConnection>
+	{
+	};
+
+	TEST_P(FWithoutConnectionTest, AnswersFalseEverywhereAndQueriesGiveTheConnectionFailure)
+	{
+		UMySQLConnectionObj* ConnectionObj = NewConnectionObject();
+		if (GetParam() == EWithoutConnection::AfterDisconnect)
+		{
+			GiveScriptedConnection(ConnectionObj);
+			ConnectionObj->DisConnectMySQL();
+		}
+		Events->clear();
+
+		EXPECT_FALSE(ConnectionObj->GetMySQLConnectionStateIsClosed());
+		EXPECT_FALSE(ConnectionObj->ReConnectMySQL());
+		ConnectionObj->DisConnectMySQL();
+		EXPECT_EQ(ConnectionObj->SqlConnection, nullptr);
+
+		TArray<FString> Rows;
+		Rows.Add(TEXT("kept"));
+		EXPECT_FALSE(QueryUnreachable(ConnectionObj, Rows));
+		ASSERT_EQ(Rows.Num(), 1);
+		EXPECT_EQ(Utf8(Rows[0]), "kept");
+		if (MySQLTest::bMessagesRecorded)
+		{
+			EXPECT_EQ(ShownTexts(), FEvents{ConnectionFailureText});
+		}
+		EXPECT_EQ(*Events, FEvents{});
+	}
+
+	INSTANTIATE_TEST_SUITE_P(ConnectionObj, FWithoutConnectionTest, ::testing::Values(EWithoutConnection::NewObject, EWithoutConnection::AfterDisconnect),
+		[](const ::testing::TestParamInfo<EWithoutConnection>& Info) { return Info.param == EWithoutConnection::NewObject ? "NewObject" : "AfterDisconnect"; });
+
+	TEST_F(FConnectionObjTest, QueryWithoutAConnectionObjectGivesTheConnectionFailure)
+	{
+		TArray<FString> Rows;
+		EXPECT_FALSE(QueryUnreachable(nullptr, Rows));
+		EXPECT_EQ(Rows.Num(), 0);
+		if (MySQLTest::bMessagesRecorded)
+		{
+			EXPECT_EQ(ShownTexts(), FEvents{ConnectionFailureText});
+		}
+	}
+
+	TEST_F(FConnectionObjTest, DisconnectClosesAndDeletesTheConnectionAndKeepsTheTexts)
+	{
+		UMySQLConnectionObj* ConnectionObj = NewConnectionObject();
+		ConnectionObj->ConnectedHostIP = TEXT("db.example");
+		ConnectionObj->ConnectedDatabaseName = TEXT("game");
+		GiveScriptedConnection(ConnectionObj);
+
+		ConnectionObj->DisConnectMySQL();
+		EXPECT_EQ(*Events, (FEvents{"close", "delete connection"}));
+		EXPECT_EQ(ConnectionObj->SqlConnection, nullptr);
+		EXPECT_EQ(Utf8(ConnectionObj->ConnectedHostIP), "db.example");
+		EXPECT_EQ(Utf8(ConnectionObj->ConnectedDatabaseName), "game");
+		EXPECT_TRUE(ShownTexts().empty());
+	}
+
+	TEST_F(FConnectionObjTest, AConnectionThatFailsToCloseIsDeletedAllTheSame)
+	{
+		UMySQLConnectionObj* ConnectionObj = NewConnectionObject();
+		GiveScriptedConnection(ConnectionObj).CloseAnswer = EScriptedAnswer::Throws;
+
+		EXPECT_NO_THROW(ConnectionObj->DisConnectMySQL());
+		EXPECT_EQ(*Events, (FEvents{"close", "delete connection"}));
+		EXPECT_EQ(ConnectionObj->SqlConnection, nullptr);
+	}
+
+	TEST_F(FConnectionObjTest, DestroyingTheObjectClosesAndDeletesItsConnection)
+	{
+		UMySQLConnectionObj* ConnectionObj = NewObject<UMySQLConnectionObj>();
+		GiveScriptedConnection(ConnectionObj);
+		CollectGarbage();
+		EXPECT_EQ(*Events, (FEvents{"close", "delete connection"}));
+	}
+
+	struct FStateCase
+	{
+		const char* Name;
+		EScriptedAnswer Answer;
+		bool bExpected;
+	};
+
+	const FStateCase ClosedStateCases[] = {
+		{"Open", EScriptedAnswer::False, false},
+		{"Closed", EScriptedAnswer::True, true},
+		{"ThrowsCountsAsClosed", EScriptedAnswer::Throws, true},
+	};
+
+	const FStateCase ReconnectCases[] = {
+		{"Reopens", EScriptedAnswer::True, true},
+		{"DoesNotReopen", EScriptedAnswer::False, false},
+		{"ThrowsCountsAsNotReopened", EScriptedAnswer::Throws, false},
+	};
+
+	std::string CaseName(const ::testing::TestParamInfo<FStateCase>& Info)
+	{
+		return Info.param.Name;
+	}
+
+	class FClosedStateTest : public FConnectionObjTest, public ::testing::WithParamInterface<FStateCase>
+	{
+	};
+
+	TEST_P(FClosedStateTest, AnswersWhatIsClosedAnswersAndNeverReopens)
+	{
+		UMySQLConnectionObj* ConnectionObj = NewConnectionObject();
+		FScriptedConnection& Connection = GiveScriptedConnection(ConnectionObj);
+		Connection.IsClosedAnswer = GetParam().Answer;
+
+		EXPECT_EQ(ConnectionObj->GetMySQLConnectionStateIsClosed(), GetParam().bExpected);
+		EXPECT_EQ(*Events, FEvents{"isClosed"});
+		EXPECT_EQ(ConnectionObj->SqlConnection, &Connection);
+		EXPECT_TRUE(ShownTexts().empty());
+	}
+
+	INSTANTIATE_TEST_SUITE_P(ConnectionObj, FClosedStateTest, ::testing::ValuesIn(ClosedStateCases), CaseName);
+
+	class FReconnectTest : public FConnectionObjTest, public ::testing::WithParamInterface<FStateCase>
+	{
+	};
+
+	TEST_P(FReconnectTest, CallsReconnectOnTheHeldConnectionWhetherOpenOrNot)
+	{
+		UMySQLConnectionObj* ConnectionObj = NewConnectionObject();
+		FScriptedConnection& Connection = GiveScriptedConnection(ConnectionObj);
+		Connection.ReconnectAnswer = GetParam().Answer;
+
+		EXPECT_EQ(ConnectionObj->ReConnectMySQL(), GetParam().bExpected);
+		EXPECT_EQ(*Events, FEvents{"reconnect"});
+		EXPECT_EQ(ConnectionObj->SqlConnection, &Connection);
+		EXPECT_TRUE(ShownTexts().empty());
+	}
+
+	INSTANTIATE_TEST_SUITE_P(ConnectionObj, FReconnectTest, ::testing::ValuesIn(ReconnectCases), CaseName);
+
+	struct FCheckCase
+	{
+		const char* Name;
+		EScriptedAnswer IsClosed;
+		EScriptedAnswer Reconnect;
+		FEvents ExpectedEvents;
+	};
+
+	/** A connection object whose connection answers as the case scripts it. */
+	class FCheckConnectionTest : public FConnectionObjTest
+	{
+	protected:
+		UMySQLConnectionObj* ObjectWithScriptedConnection(const FCheckCase& Case)
+		{
+			UMySQLConnectionObj* ConnectionObj = NewConnectionObject();
+			FScriptedConnection& Connection = GiveScriptedConnection(ConnectionObj);
+			Connection.IsClosedAnswer = Case.IsClosed;
+			Connection.ReconnectAnswer = Case.Reconnect;
+			return ConnectionObj;
+		}
+	};
+
+	struct FPassingCheckCase : FCheckCase
+	{
+		bool bPasses;
+	};
+
+	const FPassingCheckCase AnsweringCheckCases[] = {
+		{{"OpenPassesWithoutReopening", EScriptedAnswer::False, EScriptedAnswer::False, {"isClosed"}}, true},
+		{{"ClosedThatReopensPasses", EScriptedAnswer::True, EScriptedAnswer::True, {"isClosed", "reconnect"}}, true},
+		{{"ClosedThatDoesNotReopenFails", EScriptedAnswer::True, EScriptedAnswer::False, {"isClosed", "reconnect"}}, false},
+	};
+
+	class FAnsweringCheckTest : public FCheckConnectionTest, public ::testing::WithParamInterface<FPassingCheckCase>
+	{
+	};
+
+	TEST_P(FAnsweringCheckTest, TestsTheStateAndReopensOnlyAClosedConnection)
+	{
+		UMySQLConnectionObj* ConnectionObj = ObjectWithScriptedConnection(GetParam());
+		sql::Connection* Held = ConnectionObj->SqlConnection;
+		EXPECT_EQ(CheckMySQLConnection(ConnectionObj), GetParam().bPasses);
+		EXPECT_EQ(*Events, GetParam().ExpectedEvents);
+		EXPECT_EQ(ConnectionObj->SqlConnection, Held);
+	}
+
+	INSTANTIATE_TEST_SUITE_P(ConnectionCheck, FAnsweringCheckTest, ::testing::ValuesIn(AnsweringCheckCases),
+		[](const ::testing::TestParamInfo<FPassingCheckCase>& Info) { return std::string(Info.param.Name); });
+
+	struct FFailingCheckCase : FCheckCase
+	{
+		const char* ExpectedText;
+	};
+
+	const FFailingCheckCase FailingCheckCases[] = {
+		{{"ClosedThatDoesNotReopen", EScriptedAnswer::True, EScriptedAnswer::False, {"isClosed", "reconnect"}}, ConnectionFailureText},
+		{{"ThrowingWhileReopening", EScriptedAnswer::True, EScriptedAnswer::Throws, {"isClosed", "reconnect"}}, QueryFailureText},
+		{{"ThrowingWhileTestingTheState", EScriptedAnswer::Throws, EScriptedAnswer::True, {"isClosed"}}, QueryFailureText},
+	};
+
+	class FFailingCheckTest : public FCheckConnectionTest, public ::testing::WithParamInterface<FFailingCheckCase>
+	{
+	};
+
+	TEST_P(FFailingCheckTest, TheQueryRunsNothingAndKeepsTheObjectsConnection)
+	{
+		UMySQLConnectionObj* ConnectionObj = ObjectWithScriptedConnection(GetParam());
+		sql::Connection* Held = ConnectionObj->SqlConnection;
+		TArray<FString> Rows;
+		Rows.Add(TEXT("kept"));
+
+		EXPECT_FALSE(QueryUnreachable(ConnectionObj, Rows));
+		EXPECT_EQ(Rows.Num(), 1);
+		EXPECT_EQ(*Events, GetParam().ExpectedEvents);
+		EXPECT_EQ(ConnectionObj->SqlConnection, Held);
+		if (MySQLTest::bMessagesRecorded)
+		{
+			EXPECT_EQ(ShownTexts(), FEvents{GetParam().ExpectedText});
+		}
+	}
+
+	INSTANTIATE_TEST_SUITE_P(ConnectionCheck, FFailingCheckTest, ::testing::ValuesIn(FailingCheckCases),
+		[](const ::testing::TestParamInfo<FFailingCheckCase>& Info) { return std::string(Info.param.Name); });
+
+	TEST_F(FConnectionObjTest, TheCheckPassesOnTheExceptionsOfTheConnection)
+	{
+		UMySQLConnectionObj* ConnectionObj = NewConnectionObject();
+		FScriptedConnection& Connection = GiveScriptedConnection(ConnectionObj);
+		Connection.IsClosedAnswer = EScriptedAnswer::True;
+		Connection.ReconnectAnswer = EScriptedAnswer::Throws;
+		EXPECT_THROW(CheckMySQLConnection(ConnectionObj), sql::SQLException);
+	}
+
+	TEST_F(FConnectionObjTest, CheckFailsWithoutAnObjectOrWithoutAConnection)
+	{
+		EXPECT_FALSE(CheckMySQLConnection(nullptr));
+		EXPECT_FALSE(CheckMySQLConnection(NewConnectionObject()));
+	}
+}

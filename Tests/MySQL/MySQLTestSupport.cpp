@@ -1,0 +1,90 @@
+#include "MySQLTestSupport.h"
+
+#include "MySQLConnectionObj.h"
+#include "TestServer.h"
+
+#include <cppconn/connection.h>
+
+namespace MySQLTest
+{
+	// Exact conversions, embedded NULs included, so that a test sees every character there is.
+	std::string Utf8(const FString& Text)
+	{
+		const TCHAR* Units = *Text;
+		std::string Converted(FTCHARToUTF8_Convert::ConvertedLength(Units, Text.Len()), '\0');
+		FTCHARToUTF8_Convert::Convert(Converted.data(), static_cast<int32>(Converted.size()), Units, Text.Len());
+		return Converted;
+	}
+
+	FString Text(const std::string& Utf8Text)
+	{
+		const int32 Bytes = static_cast<int32>(Utf8Text.size());
+		TArray<TCHAR> Units;
+		Units.SetNumZeroed(FUTF8ToTCHAR_Convert::ConvertedLength(Utf8Text.data(), Bytes));
+		FUTF8ToTCHAR_Convert::Convert(Units.GetData(), Units.Num(), Utf8Text.data(), Bytes);
+		return FString(Units.Num(), Units.GetData());
+	}
+
+	FLogin RootLogin()
+	{
+		const FTestServer& Server = FTestServer::Get();
+		return FLogin{Text(Server.Host), Text(Server.User), Text(Server.Password)};
+	}
+
+	FLogin WrongPasswordLogin()
+	{
+		FLogin Login = RootLogin();
+		Login.Password += TEXT("-refused");
+		return Login;
+	}
+
+	FSessionCounter::FSessionCounter()
+		: Observer(FTestServer::Get().ConnectAsRoot())
+	{
+	}
+
+	FSessionCounter::~FSessionCounter() = default;
+
+	int64_t FSessionCounter::Count() const
+	{
+		return TestDatabase::CountClientSessions(*Observer);
+	}
+}
+
+void FMySQLTest::SetUp()
+{
+	ProcessNewlyLoadedUObjects();
+	EngineObject = NewObject<UEngine>(GetTransientPackage());
+	EngineObject->AddToRoot();
+	GEngine = EngineObject;
+}
+
+void FMySQLTest::TearDown()
+{
+	GEngine = nullptr;
+	EngineObject->RemoveFromRoot();
+	for (UMySQLConnectionObj* ConnectionObject : ConnectionObjects)
+	{
+		ConnectionObject->RemoveFromRoot();
+	}
+	ConnectionObjects.Empty();
+	CollectGarbage();
+}
+
+UMySQLConnectionObj* FMySQLTest::NewConnectionObject()
+{
+	UMySQLConnectionObj* ConnectionObject = NewObject<UMySQLConnectionObj>();
+	ConnectionObject->AddToRoot();
+	ConnectionObjects.Add(ConnectionObject);
+	return ConnectionObject;
+}
+
+std::vector<std::string> FMySQLTest::ShownTexts() const
+{
+	std::vector<std::string> Texts;
+	for (const FScreenMessageString& Message : Engine().PriorityScreenMessages)
+	{
+		Texts.push_back(MySQLTest::Utf8(Message.ScreenMessage));
+	}
+	return Texts;
+}

@@ -1,0 +1,82 @@
+// What the database plugin's tests share: text conversion for comparisons, the engine object
+// that receives outcome messages, the test server's login as engine strings, session counts.
+
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Engine/Engine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace sql
+{
+	class Connection;
+}
+class UMySQLConnectionObj;
+
+namespace MySQLTest
+{
+	/** UTF-8 of an engine string, for case-sensitive comparisons (FString's == ignores case). */
+	std::string Utf8(const FString& Text);
+
+	/** An engine string from UTF-8 text. */
+	FString Text(const std::string& Utf8Text);
+
+	/** Whether the build records on-screen messages at all (Shipping compiles them out). */
+	constexpr bool bMessagesRecorded = !UE_BUILD_SHIPPING;
+
+	/** The test server's host and its privileged account, as a graph would pass them. */
+	struct FLogin
+	{
+		FString Host;
+		FString User;
+		FString Password;
+	};
+
+	/** The privileged account of the test server. */
+	FLogin RootLogin();
+
+	/** The same host and user with a password the server refuses. */
+	FLogin WrongPasswordLogin();
+
+	/** Counts client sessions on the server from a connection of its own (counted too). */
+	class FSessionCounter
+	{
+	public:
+		FSessionCounter();
+		~FSessionCounter();
+		int64_t Count() const;
+
+	private:
+		std::unique_ptr<sql::Connection> Observer;
+	};
+}
+
+/**
+ * Registers the compiled-in types, gives the program an engine object that records outcome
+ * messages, and hands out connection objects that live until the test ends.
+ */
+class FMySQLTest : public ::testing::Test
+{
+protected:
+	void SetUp() override;
+	void TearDown() override;
+
+	/** A new connection object, kept alive until TearDown collects it. */
+	UMySQLConnectionObj* NewConnectionObject();
+
+	/** The texts of the messages shown so far, newest first. */
+	std::vector<std::string> ShownTexts() const;
+
+	/** The engine object that GEngine names for the test. */
+	UEngine& Engine() const { return *EngineObject; }
+
+private:
+	UEngine* EngineObject = nullptr;
+	TArray<UMySQLConnectionObj*> ConnectionObjects;
+};
