@@ -884,7 +884,7 @@ namespace
 				Enum.Name = ExpectIdentifier("the name of the enumeration");
 				if (!Match(":"))
 				{
-					FailExpected("':' and the underlying type of " + Enum.Name + " (enum class " + Enum.Name + " : uint8)");
+					Fail(Enum.Line, "expected an underlying type for " + Enum.Name + " (enum class " + Enum.Name + " : uint8)");
 				}
 				Enum.UnderlyingType = ExpectIdentifier("the underlying type of " + Enum.Name);
 				ParseEnumerators(Enum);

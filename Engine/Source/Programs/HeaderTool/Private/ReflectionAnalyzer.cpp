@@ -293,7 +293,7 @@ namespace
 			}
 			for (const FCppType& Argument : Type.TemplateArguments)
 			{
-				if (Argument.bReference || (Argument.bConst && !Argument.bPointer))
+				if (Argument.bReference || Argument.bConst)
 				{
 					Fail(Type, "expected a container element by value, found '" + Describe(Argument) + "'");
 				}
@@ -480,7 +480,9 @@ namespace
 				}
 				else if (EqualsIgnoreCase(Specifier.Name, "Within"))
 				{
-					Class.WithinName = RequireValue(Specifier);
+					// Within=Foo names UFoo, as class names in markup may leave the prefix out.
+					const std::string Within = RequireValue(Specifier);
+					Class.WithinName = HasPrefix(Within, "UA") ? Within : "U" + Within;
 				}
 			}
 			if (!Class.ApiMacro.empty())
@@ -555,9 +557,9 @@ namespace
 		void AnalyzeParameter(FParsedParameter& Parameter) const
 		{
 			Parameter.Resolved = Types.Resolve(Parameter.Type);
-			if (Parameter.Type.bReference && !Parameter.Type.bConst && Parameter.Type.bPointer && Parameter.Type.bConst)
+			if (Parameter.Type.bReference && Parameter.Type.bPointer && Parameter.Type.bConst)
 			{
-				Fail(Parameter.Line, "expected a reference to a non-const object pointer in " + Parameter.Name);
+				Fail(Parameter.Type.Line, "expected a reference to a non-const object pointer, found '" + Describe(Parameter.Type) + "'");
 			}
 			Parameter.PropertyFlags = ParameterFlags(Parameter);
 		}
