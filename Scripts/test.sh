@@ -7,13 +7,13 @@ cd "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/.."
 
 bash Scripts/build.sh
 
-# The presets run one after another and their tests one at a time: database tests share
-# the server's global state (its general log, its list of sessions).
+# The presets run one after another. Within one, unit tests run side by side and database
+# tests one at a time (their tests hold a lock on the server).
 bash Scripts/with-test-server.sh bash -c '
 	Failed=""
 	for Preset in development sanitize shipping; do
 		echo "=== ctest --preset $Preset"
-		ctest --preset "$Preset" || Failed="$Failed $Preset"
+		ctest --preset "$Preset" -j"$(nproc)" || Failed="$Failed $Preset"
 	done
 	if [[ -n "$Failed" ]]; then
 		echo "tests failed in:$Failed" >&2

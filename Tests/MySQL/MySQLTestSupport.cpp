@@ -49,6 +49,11 @@ namespace MySQLTest
 	{
 		return TestDatabase::CountClientSessions(*Observer);
 	}
+
+	int64_t FSessionCounter::CountSettledAt(int64_t Expected) const
+	{
+		return TestDatabase::CountClientSessionsSettledAt(*Observer, Expected);
+	}
 }
 
 void FMySQLTest::SetUp()

@@ -51,6 +51,8 @@ namespace MySQLTest
 		FSessionCounter();
 		~FSessionCounter();
 		int64_t Count() const;
+		/** The count once it reaches Expected, or the last one after waiting a few seconds. */
+		int64_t CountSettledAt(int64_t Expected) const;
 
 	private:
 		std::unique_ptr<sql::Connection> Observer;

@@ -63,9 +63,9 @@ TEST(ConnectorSmokeTests, DeletingAConnectionEndsItsSession)
 	const int64_t Before = TestDatabase::CountClientSessions(*Observer);
 
 	std::unique_ptr<sql::Connection> Connection = Server.ConnectAsRoot();
-	EXPECT_EQ(TestDatabase::CountClientSessions(*Observer), Before + 1);
+	EXPECT_EQ(TestDatabase::CountClientSessionsSettledAt(*Observer, Before + 1), Before + 1);
 	Connection.reset();
-	EXPECT_EQ(TestDatabase::CountClientSessions(*Observer), Before);
+	EXPECT_EQ(TestDatabase::CountClientSessionsSettledAt(*Observer, Before), Before);
 }
 
 TEST(ConnectorSmokeTests, GeneralLogReadsBackNonAsciiStatementByteForByte)

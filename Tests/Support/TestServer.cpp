@@ -7,10 +7,12 @@
 #include <cppconn/statement.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <random>
+#include <thread>
 #include <unistd.h>
 
 namespace
@@ -109,6 +111,19 @@ namespace TestDatabase
 	int64_t CountClientSessions(sql::Connection& Connection)
 	{
 		return std::stoll(QueryText(Connection, "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE COMMAND <> 'Daemon'"));
+	}
+
+	int64_t CountClientSessionsSettledAt(sql::Connection& Connection, int64_t Expected)
+	{
+		constexpr int Attempts = 100;
+		constexpr auto PauseBetweenAttempts = std::chrono::milliseconds(50);
+		int64_t Count = CountClientSessions(Connection);
+		for (int Attempt = 1; Attempt < Attempts && Count != Expected; ++Attempt)
+		{
+			std::this_thread::sleep_for(PauseBetweenAttempts);
+			Count = CountClientSessions(Connection);
+		}
+		return Count;
 	}
 
 	std::string MakeUniqueName(const std::string& Prefix)

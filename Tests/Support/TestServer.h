@@ -66,10 +66,16 @@ namespace TestDatabase
 	/**
 	 * The number of client sessions the server holds, the asking connection's own included.
 	 * Counts the rows of the process list that are not the server's own daemon threads, so
-	 * that whatever the server runs in the background stays out of the count. A deleted
-	 * connection's session is gone from it by the time the delete returns.
+	 * that whatever the server runs in the background stays out of the count.
 	 */
 	int64_t CountClientSessions(sql::Connection& Connection);
+
+	/**
+	 * The session count once it reaches Expected, or the last count after some seconds of
+	 * asking. The server drops a closed session's thread from its process list a moment
+	 * after the client has gone, so a count taken at once can still include it.
+	 */
+	int64_t CountClientSessionsSettledAt(sql::Connection& Connection, int64_t Expected);
 
 	/** A database name no other test of any run uses at the same time: <Prefix>_<process>_<counter>_<random>. */
 	std::string MakeUniqueName(const std::string& Prefix);

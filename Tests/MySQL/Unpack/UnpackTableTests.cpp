@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace
@@ -175,6 +176,12 @@ namespace
 		{"ArrayFromOnlySeparators", ETarget::PairArray, "/@/@", false, R"([Id=99 Name="old"])"},
 		{"ArrayOfFieldlessStructures", ETarget::NoFieldsArray, "7/@", false, "[]"},
 	};
+
+	/** Names the case in failure messages, in place of its bytes. */
+	void PrintTo(const FUnpackCase& Case, std::ostream* Out)
+	{
+		*Out << Case.Name;
+	}
 
 	class UnpackRowTextTest : public ::testing::TestWithParam<FUnpackCase>
 	{

@@ -182,10 +182,24 @@ void UStruct::AddReferencedObjects(UObject* InThis, FReferenceCollector& Collect
 
 namespace
 {
+	/** Owns the type operations that native structures register, until the program ends. */
+	struct FDeferredCppStructOps
+	{
+		TMap<FName, UScriptStruct::ICppStructOps*> OpsByName;
+
+		~FDeferredCppStructOps()
+		{
+			for (const TPair<FName, UScriptStruct::ICppStructOps*>& Pair : OpsByName)
+			{
+				delete Pair.Value;
+			}
+		}
+	};
+
 	TMap<FName, UScriptStruct::ICppStructOps*>& GetDeferredCppStructOps()
 	{
-		static TMap<FName, UScriptStruct::ICppStructOps*> DeferredOps;
-		return DeferredOps;
+		static FDeferredCppStructOps DeferredOps;
+		return DeferredOps.OpsByName;
 	}
 }
 
