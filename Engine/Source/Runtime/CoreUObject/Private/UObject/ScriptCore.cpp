@@ -480,44 +480,41 @@ DEFINE_FUNCTION(UObject::execCallMath)
 	Function->GetOuterUClass()->GetDefaultObject()->CallFunction(Stack, RESULT_PARAM, Function);
 }
 
+namespace
+{
+	/** Copies bytes, so result memory of any alignment will do. */
+	template<typename ValueType>
+	void WriteResult(void* Result, ValueType Value)
+	{
+		if (Result)
+		{
+			std::memcpy(Result, &Value, sizeof(Value));
+		}
+	}
+}
+
 DEFINE_FUNCTION(UObject::execIntConst)
 {
 	(void)Context;
-	const int32 Value = Stack.ReadInt();
-	if (RESULT_PARAM)
-	{
-		std::memcpy(RESULT_PARAM, &Value, sizeof(Value));
-	}
+	WriteResult<int32>(RESULT_PARAM, Stack.ReadInt());
 }
 
 DEFINE_FUNCTION(UObject::execInt64Const)
 {
 	(void)Context;
-	const int64 Value = Stack.ReadInt64();
-	if (RESULT_PARAM)
-	{
-		std::memcpy(RESULT_PARAM, &Value, sizeof(Value));
-	}
+	WriteResult<int64>(RESULT_PARAM, Stack.ReadInt64());
 }
 
 DEFINE_FUNCTION(UObject::execUInt64Const)
 {
 	(void)Context;
-	const uint64 Value = Stack.ReadUInt64();
-	if (RESULT_PARAM)
-	{
-		std::memcpy(RESULT_PARAM, &Value, sizeof(Value));
-	}
+	WriteResult<uint64>(RESULT_PARAM, Stack.ReadUInt64());
 }
 
 DEFINE_FUNCTION(UObject::execFloatConst)
 {
 	(void)Context;
-	const float Value = Stack.ReadFloat();
-	if (RESULT_PARAM)
-	{
-		std::memcpy(RESULT_PARAM, &Value, sizeof(Value));
-	}
+	WriteResult<float>(RESULT_PARAM, Stack.ReadFloat());
 }
 
 namespace
@@ -588,33 +585,17 @@ DEFINE_FUNCTION(UObject::execNameConst)
 DEFINE_FUNCTION(UObject::execByteConst)
 {
 	(void)Context;
-	const uint8 Value = *Stack.Code++;
-	if (RESULT_PARAM)
-	{
-		*static_cast<uint8*>(RESULT_PARAM) = Value;
-	}
+	WriteResult<uint8>(RESULT_PARAM, *Stack.Code++);
 }
 
 DEFINE_FUNCTION(UObject::execIntConstByte)
 {
 	(void)Context;
-	const int32 Value = *Stack.Code++;
-	if (RESULT_PARAM)
-	{
-		std::memcpy(RESULT_PARAM, &Value, sizeof(Value));
-	}
+	WriteResult<int32>(RESULT_PARAM, *Stack.Code++);
 }
 
 namespace
 {
-	void WriteInt(void* Result, int32 Value)
-	{
-		if (Result)
-		{
-			std::memcpy(Result, &Value, sizeof(Value));
-		}
-	}
-
 	void WriteBool(void* Result, bool Value)
 	{
 		if (Result)
@@ -628,14 +609,14 @@ DEFINE_FUNCTION(UObject::execIntZero)
 {
 	(void)Context;
 	(void)Stack;
-	WriteInt(RESULT_PARAM, 0);
+	WriteResult<int32>(RESULT_PARAM, 0);
 }
 
 DEFINE_FUNCTION(UObject::execIntOne)
 {
 	(void)Context;
 	(void)Stack;
-	WriteInt(RESULT_PARAM, 1);
+	WriteResult<int32>(RESULT_PARAM, 1);
 }
 
 DEFINE_FUNCTION(UObject::execTrue)
