@@ -116,6 +116,21 @@ namespace
 		return Expr;
 	}
 
+	template<typename T>
+	FGraphExpr RawConstant(EExprToken InToken, const T& Value)
+	{
+		FGraphExpr Expr = Token(InToken);
+		AppendRaw(Expr.Code, Value);
+		return Expr;
+	}
+
+	FGraphExpr UnicodeConstant(EExprToken InToken, const FString& Value)
+	{
+		FGraphExpr Expr = Token(InToken);
+		AppendUnicode(Expr.Code, Value);
+		return Expr;
+	}
+
 	FGraphExpr VariableExpr(EExprToken InToken, UProperty* Variable)
 	{
 		FGraphExpr Expr = Token(InToken);
@@ -244,47 +259,12 @@ FGraphExpr FGraphFunctionBuilder::Self() { return Token(EX_Self); }
 FGraphExpr FGraphFunctionBuilder::NoObject() { return Token(EX_NoObject); }
 FGraphExpr FGraphFunctionBuilder::Bool(bool bValue) { return Token(bValue ? EX_True : EX_False); }
 
-FGraphExpr FGraphFunctionBuilder::Int(int32 Value)
-{
-	FGraphExpr Expr = Token(EX_IntConst);
-	AppendRaw(Expr.Code, Value);
-	return Expr;
-}
-
-FGraphExpr FGraphFunctionBuilder::Int64(int64 Value)
-{
-	FGraphExpr Expr = Token(EX_Int64Const);
-	AppendRaw(Expr.Code, Value);
-	return Expr;
-}
-
-FGraphExpr FGraphFunctionBuilder::Float(float Value)
-{
-	FGraphExpr Expr = Token(EX_FloatConst);
-	AppendRaw(Expr.Code, Value);
-	return Expr;
-}
-
-FGraphExpr FGraphFunctionBuilder::String(const FString& Value)
-{
-	FGraphExpr Expr = Token(EX_UnicodeStringConst);
-	AppendUnicode(Expr.Code, Value);
-	return Expr;
-}
-
-FGraphExpr FGraphFunctionBuilder::Name(FName Value)
-{
-	FGraphExpr Expr = Token(EX_NameConst);
-	AppendRaw(Expr.Code, Value);
-	return Expr;
-}
-
-FGraphExpr FGraphFunctionBuilder::Text(const FString& Value)
-{
-	FGraphExpr Expr = Token(EX_TextConst);
-	AppendUnicode(Expr.Code, Value);
-	return Expr;
-}
+FGraphExpr FGraphFunctionBuilder::Int(int32 Value) { return RawConstant(EX_IntConst, Value); }
+FGraphExpr FGraphFunctionBuilder::Int64(int64 Value) { return RawConstant(EX_Int64Const, Value); }
+FGraphExpr FGraphFunctionBuilder::Float(float Value) { return RawConstant(EX_FloatConst, Value); }
+FGraphExpr FGraphFunctionBuilder::String(const FString& Value) { return UnicodeConstant(EX_UnicodeStringConst, Value); }
+FGraphExpr FGraphFunctionBuilder::Name(FName Value) { return RawConstant(EX_NameConst, Value); }
+FGraphExpr FGraphFunctionBuilder::Text(const FString& Value) { return UnicodeConstant(EX_TextConst, Value); }
 
 FGraphExpr FGraphFunctionBuilder::Object(UObject* Value)
 {
