@@ -45,4 +45,21 @@ namespace DescriptorJson
 
 	/** Prefixes a failure reason with the descriptor file it belongs to. */
 	FText InFile(const FString& FileName, const FText& Reason);
+
+	/** Reads a descriptor file through the descriptor's own Read, naming the file in a failure reason. */
+	template<typename DescriptorType>
+	bool LoadDescriptor(DescriptorType& Descriptor, const FString& FileName, FText& OutFailReason)
+	{
+		FString Text;
+		if (!LoadFileText(FileName, Text, OutFailReason))
+		{
+			return false;
+		}
+		if (!Descriptor.Read(Text, OutFailReason))
+		{
+			OutFailReason = InFile(FileName, OutFailReason);
+			return false;
+		}
+		return true;
+	}
 }

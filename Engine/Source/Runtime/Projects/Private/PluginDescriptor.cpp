@@ -14,17 +14,7 @@ FPluginDescriptor::FPluginDescriptor()
 
 bool FPluginDescriptor::Load(const FString& FileName, FText& OutFailReason)
 {
-	FString Text;
-	if (!DescriptorJson::LoadFileText(FileName, Text, OutFailReason))
-	{
-		return false;
-	}
-	if (!Read(Text, OutFailReason))
-	{
-		OutFailReason = DescriptorJson::InFile(FileName, OutFailReason);
-		return false;
-	}
-	return true;
+	return DescriptorJson::LoadDescriptor(*this, FileName, OutFailReason);
 }
 
 bool FPluginDescriptor::Read(const FString& Text, FText& OutFailReason)

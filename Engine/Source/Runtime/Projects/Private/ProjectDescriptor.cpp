@@ -9,17 +9,7 @@ FProjectDescriptor::FProjectDescriptor()
 
 bool FProjectDescriptor::Load(const FString& FileName, FText& OutFailReason)
 {
-	FString Text;
-	if (!DescriptorJson::LoadFileText(FileName, Text, OutFailReason))
-	{
-		return false;
-	}
-	if (!Read(Text, OutFailReason))
-	{
-		OutFailReason = DescriptorJson::InFile(FileName, OutFailReason);
-		return false;
-	}
-	return true;
+	return DescriptorJson::LoadDescriptor(*this, FileName, OutFailReason);
 }
 
 bool FProjectDescriptor::Read(const FString& Text, FText& OutFailReason)
