@@ -51,38 +51,24 @@ const TArray<FFieldCompiledInInfo*>& GetDeferredClassRegistrations()
 	return GetPendingRegistrations().Classes;
 }
 
-FCompiledInDefer::FCompiledInDefer(UClass* (*InRegister)(), UClass* (*InStaticClass)(), const TCHAR* PackageName, const TCHAR* Name, bool bDynamic,
-	const TCHAR* DynamicPackageName, const TCHAR* DynamicPathName, void (*InInitSearchableValues)(TMap<FName, FName>&))
+// The stand-in queues the register functions only: it has no loader that would look records
+// up by name or build dynamic classes, so the rest of the arguments go unused.
+
+FCompiledInDefer::FCompiledInDefer(UClass* (*InRegister)(), UClass* (* /*InStaticClass*/)(), const TCHAR* /*PackageName*/, const TCHAR* /*Name*/,
+	bool /*bDynamic*/, const TCHAR* /*DynamicPackageName*/, const TCHAR* /*DynamicPathName*/, void (* /*InInitSearchableValues*/)(TMap<FName, FName>&))
 {
-	(void)InStaticClass;
-	(void)PackageName;
-	(void)Name;
-	(void)bDynamic;
-	(void)DynamicPackageName;
-	(void)DynamicPathName;
-	(void)InInitSearchableValues;
 	GetPendingRegistrations().ClassRecords.Add(InRegister);
 }
 
-FCompiledInDeferStruct::FCompiledInDeferStruct(UScriptStruct* (*InRegister)(), const TCHAR* PackageName, const TCHAR* Name, bool bDynamic,
-	const TCHAR* DynamicPackageName, const TCHAR* DynamicPathName)
+FCompiledInDeferStruct::FCompiledInDeferStruct(UScriptStruct* (*InRegister)(), const TCHAR* /*PackageName*/, const TCHAR* /*Name*/, bool /*bDynamic*/,
+	const TCHAR* /*DynamicPackageName*/, const TCHAR* /*DynamicPathName*/)
 {
-	(void)PackageName;
-	(void)Name;
-	(void)bDynamic;
-	(void)DynamicPackageName;
-	(void)DynamicPathName;
 	GetPendingRegistrations().StructRecords.Add(InRegister);
 }
 
-FCompiledInDeferEnum::FCompiledInDeferEnum(UEnum* (*InRegister)(), const TCHAR* PackageName, const TCHAR* Name, bool bDynamic,
-	const TCHAR* DynamicPackageName, const TCHAR* DynamicPathName)
+FCompiledInDeferEnum::FCompiledInDeferEnum(UEnum* (*InRegister)(), const TCHAR* /*PackageName*/, const TCHAR* /*Name*/, bool /*bDynamic*/,
+	const TCHAR* /*DynamicPackageName*/, const TCHAR* /*DynamicPathName*/)
 {
-	(void)PackageName;
-	(void)Name;
-	(void)bDynamic;
-	(void)DynamicPackageName;
-	(void)DynamicPathName;
 	GetPendingRegistrations().EnumRecords.Add(InRegister);
 }
 
