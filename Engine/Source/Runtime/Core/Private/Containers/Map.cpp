@@ -1,30 +1,29 @@
 #include "Containers/Map.h"
 
+// The pairs check the index too, but a failure should name the container the caller used.
 void* FScriptMap::GetData(int32 Index, int32 ElementSize)
 {
-	checkf(Elements.IsValidIndex(Index), TEXT("Map index out of bounds"));
-	return static_cast<uint8*>(Elements.GetData()) + (SIZE_T)Index * ElementSize;
+	checkf(Index >= 0 && Index < Num(), TEXT("Map index out of bounds"));
+	return Pairs.GetData(Index, ElementSize);
 }
 
 const void* FScriptMap::GetData(int32 Index, int32 ElementSize) const
 {
-	checkf(Elements.IsValidIndex(Index), TEXT("Map index out of bounds"));
-	return static_cast<const uint8*>(Elements.GetData()) + (SIZE_T)Index * ElementSize;
+	checkf(Index >= 0 && Index < Num(), TEXT("Map index out of bounds"));
+	return Pairs.GetData(Index, ElementSize);
 }
 
 int32 FScriptMap::AddUninitialized(int32 ElementSize, uint32 Alignment)
 {
-	InvalidateHash();
-	return Elements.Add(1, ElementSize, Alignment);
+	return Pairs.AddUninitialized(ElementSize, Alignment);
 }
 
 void FScriptMap::Empty(int32 ElementSize, uint32 Alignment)
 {
-	Elements.Empty(0, ElementSize, Alignment);
-	InvalidateHash();
+	Pairs.Empty(ElementSize, Alignment);
 }
 
 void FScriptMap::InvalidateHash()
 {
-	Hash.Empty(0, sizeof(int32));
+	Pairs.InvalidateHash();
 }

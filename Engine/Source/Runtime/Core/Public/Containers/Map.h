@@ -264,7 +264,7 @@ class CORE_API FScriptMap
 {
 public:
 	/** The number of pairs. */
-	int32 Num() const { return Elements.Num(); }
+	int32 Num() const { return Pairs.Num(); }
 
 	/** The pair at Index. */
 	void* GetData(int32 Index, int32 ElementSize);
@@ -288,8 +288,8 @@ public:
 	}
 
 private:
-	FScriptArray Elements;
-	FScriptArray Hash;
+	/** A map is a set of pairs, so the set's type-erased code does the work. */
+	FScriptSet Pairs;
 };
 
 static_assert(sizeof(TMap<int32, int32>) == sizeof(FScriptMap) && sizeof(FScriptMap) == 32, "A map is { Elements; Hash; }");
