@@ -3,6 +3,7 @@
 #include "Containers/StringConv.h"
 #include "HAL/FileManager.h"
 #include "Serialization/Archive.h"
+#include "CaseTables.h"
 
 #include <gtest/gtest.h>
 
@@ -91,9 +92,7 @@ namespace
 		{ "TruncatedUtf8Mark", "\xEF\xBB", Fffd },
 	};
 
-	class FileHelperDecodeTest : public FileHelperTest, public ::testing::WithParamInterface<FDecodeCase>
-	{
-	};
+	using FileHelperDecodeTest = TCaseTest<FileHelperTest, FDecodeCase>;
 }
 
 TEST_P(FileHelperDecodeTest, ReplacesResultWithDecodedFile)
@@ -108,11 +107,7 @@ TEST_P(FileHelperDecodeTest, ReplacesResultWithDecodedFile)
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FileHelperDecodeTest, ::testing::ValuesIn(DecodeCases),
-	[](const ::testing::TestParamInfo<FDecodeCase>& Info)
-	{
-		return std::string(Info.param.Name);
-	});
+INSTANTIATE_TEST_SUITE_P(Cases, FileHelperDecodeTest, ::testing::ValuesIn(DecodeCases), FCaseName());
 
 TEST_F(FileHelperTest, UnopenableFileLeavesResultUntouched)
 {

@@ -1,4 +1,5 @@
 #include "Containers/StringConv.h"
+#include "CaseTables.h"
 
 #include <gtest/gtest.h>
 
@@ -130,12 +131,6 @@ namespace
 	class UTF8ToTCHARTest : public ::testing::TestWithParam<FFromUtf8Case>
 	{
 	};
-
-	template<typename CaseType>
-	std::string CaseName(const ::testing::TestParamInfo<CaseType>& Info)
-	{
-		return Info.param.Name;
-	}
 }
 
 TEST_P(TCHARToUTF8Test, ConvertsUpToFirstNul)
@@ -154,7 +149,7 @@ TEST_P(TCHARToUTF8Test, LengthLimitedInputIsNotReadPastItsEnd)
 	EXPECT_EQ(Utf8Of(Converted), Case.Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TCHARToUTF8Test, ::testing::ValuesIn(ToUtf8Cases), CaseName<FToUtf8Case>);
+INSTANTIATE_TEST_SUITE_P(Cases, TCHARToUTF8Test, ::testing::ValuesIn(ToUtf8Cases), FCaseName());
 
 TEST_P(UTF8ToTCHARTest, ConvertsUpToFirstZeroByte)
 {
@@ -172,7 +167,7 @@ TEST_P(UTF8ToTCHARTest, LengthLimitedInputIsNotReadPastItsEnd)
 	EXPECT_EQ(Utf16Of(Converted), Case.Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UTF8ToTCHARTest, ::testing::ValuesIn(FromUtf8Cases), CaseName<FFromUtf8Case>);
+INSTANTIATE_TEST_SUITE_P(Cases, UTF8ToTCHARTest, ::testing::ValuesIn(FromUtf8Cases), FCaseName());
 
 TEST(StringConvTest, NullTextConvertsToEmptyText)
 {

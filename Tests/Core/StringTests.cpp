@@ -1,5 +1,6 @@
 #include "Containers/Map.h"
 #include "Containers/UnrealString.h"
+#include "CaseTables.h"
 
 #include <gtest/gtest.h>
 
@@ -187,8 +188,7 @@ TEST_P(FStringComparisonTest, OperatorsIgnoreCaseAndEqualsComparesAsAsked)
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FStringComparisonTest, ::testing::ValuesIn(ComparisonCases),
-	[](const ::testing::TestParamInfo<FComparisonCase>& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FStringComparisonTest, ::testing::ValuesIn(ComparisonCases), FCaseName());
 
 TEST(FStringTest, MapKeyedByStringIgnoresCase)
 {
@@ -248,8 +248,7 @@ TEST_P(FStringParseIntoArrayTest, SplitsAtEveryDelimiter)
 	EXPECT_EQ(PiecesOf(Pieces), Case.Pieces);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FStringParseIntoArrayTest, ::testing::ValuesIn(ParseCases),
-	[](const ::testing::TestParamInfo<FParseCase>& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FStringParseIntoArrayTest, ::testing::ValuesIn(ParseCases), FCaseName());
 
 TEST(FStringTest, ParseIntoArrayOfAnElementOfTheOutputArray)
 {

@@ -1,6 +1,7 @@
 // The header tool as a program: what it rejects, that its output is stable, and the parts of
 // its output whose text is the contract with the object system's runtime.
 #include "HeaderToolTestHelpers.h"
+#include "CaseTables.h"
 
 #include <gtest/gtest.h>
 
@@ -121,8 +122,7 @@ INSTANTIATE_TEST_SUITE_P(BrokenHeaders, HeaderToolRejects, testing::Values(
 		"#pragma once\n#include \"UObject/Object.h\"\n\nUSTRUCT()\nstruct FBroken\n{\n\tGENERATED_BODY()\n};\n", 4,
 		"expected #include \"Broken.generated.h\"" },
 	FBrokenHeaderCase{ "EnumClassWithoutUnderlyingType",
-		"#pragma once\n#include \"Broken.generated.h\"\n\nUENUM()\nenum class EBroken\n{\n\tA,\n};\n", 5, "underlying type" }),
-	[](const testing::TestParamInfo<FBrokenHeaderCase>& Info) { return std::string(Info.param.Name); });
+		"#pragma once\n#include \"Broken.generated.h\"\n\nUENUM()\nenum class EBroken\n{\n\tA,\n};\n", 5, "underlying type" }), FCaseName());
 
 // Stable output.
 
@@ -276,9 +276,7 @@ struct FThunkCase
 	const char* Thunk;
 };
 
-class HeaderToolThunk : public HeaderToolEmits, public testing::WithParamInterface<FThunkCase>
-{
-};
+using HeaderToolThunk = TCaseTest<HeaderToolEmits, FThunkCase>;
 
 TEST_P(HeaderToolThunk, ReadsEachArgumentByItsKindThenCallsThenStores)
 {
@@ -505,9 +503,7 @@ struct FConstructorCase
 	const char* Block;
 };
 
-class HeaderToolConstructorBlock : public HeaderToolEmits, public testing::WithParamInterface<FConstructorCase>
-{
-};
+using HeaderToolConstructorBlock = TCaseTest<HeaderToolEmits, FConstructorCase>;
 
 TEST_P(HeaderToolConstructorBlock, MatchesTheConstructorsTheClassDeclares)
 {
@@ -529,7 +525,7 @@ INSTANTIATE_TEST_SUITE_P(Constructors, HeaderToolConstructorBlock, testing::Valu
 	FConstructorCase{ "BothWithInlineBodies", "\tUBuilt() : Count{0} {}\n\tUBuilt(const FObjectInitializer& Initializer) : Super(Initializer) {}\n\tint32 Count;",
 		"CASTCLASS_None, TEXT(\"/Script/Sample\"), SAMPLE_API) \\\n"
 		"\tUBuilt(UBuilt&&) = delete; \\\n\tUBuilt(const UBuilt&) = delete; \\\n\tDEFINE_DEFAULT_OBJECT_INITIALIZER_CONSTRUCTOR_CALL(UBuilt) \\\n" }),
-	[](const testing::TestParamInfo<FConstructorCase>& Info) { return std::string(Info.param.Name); });
+	FCaseName());
 
 struct FClassFlagsCase
 {
@@ -539,9 +535,7 @@ struct FClassFlagsCase
 	const char* Flags;
 };
 
-class HeaderToolClassFlags : public HeaderToolEmits, public testing::WithParamInterface<FClassFlagsCase>
-{
-};
+using HeaderToolClassFlags = TCaseTest<HeaderToolEmits, FClassFlagsCase>;
 
 TEST_P(HeaderToolClassFlags, DeclaredFlagsWithNativeAndMatchedSerializers)
 {
@@ -558,7 +552,7 @@ INSTANTIATE_TEST_SUITE_P(Specifiers, HeaderToolClassFlags, testing::Values(
 	FClassFlagsCase{ "ConfigProperty", "UCLASS()\nclass UFlagged", "\tUPROPERTY(Config)\n\tint32 Setting;", "0x000000A4" },
 	FClassFlagsCase{ "InstancedProperty", "UCLASS()\nclass UFlagged", "\tUPROPERTY(Instanced)\n\tUObject* Child;", "0x008000A0" },
 	FClassFlagsCase{ "Editing", "UCLASS(EditInlineNew, DefaultToInstanced, MinimalAPI, Const, Deprecated)\nclass SAMPLE_API UFlagged", "", "0x023910A0" }),
-	[](const testing::TestParamInfo<FClassFlagsCase>& Info) { return std::string(Info.param.Name); });
+	FCaseName());
 
 struct FPropertyFlagsCase
 {
@@ -567,9 +561,7 @@ struct FPropertyFlagsCase
 	const char* Flags;
 };
 
-class HeaderToolPropertyFlags : public HeaderToolEmits, public testing::WithParamInterface<FPropertyFlagsCase>
-{
-};
+using HeaderToolPropertyFlags = TCaseTest<HeaderToolEmits, FPropertyFlagsCase>;
 
 TEST_P(HeaderToolPropertyFlags, FollowSpecifiersAndAccess)
 {
@@ -590,8 +582,7 @@ INSTANTIATE_TEST_SUITE_P(Specifiers, HeaderToolPropertyFlags, testing::Values(
 	FPropertyFlagsCase{ "ConfigTransientSaveGame", "public:\n\tUPROPERTY(Config, Transient, SaveGame)\n\tint32 Value;", "0x0010000001006000" },
 	FPropertyFlagsCase{ "Instanced", "public:\n\tUPROPERTY(Instanced)\n\tUObject* Value;", "0x0010000000080008" },
 	FPropertyFlagsCase{ "Protected", "protected:\n\tUPROPERTY()\n\tint32 Value;", "0x0020000000000000" },
-	FPropertyFlagsCase{ "PrivateByDefault", "\tUPROPERTY()\n\tint32 Value;", "0x0040000000000000" }),
-	[](const testing::TestParamInfo<FPropertyFlagsCase>& Info) { return std::string(Info.param.Name); });
+	FPropertyFlagsCase{ "PrivateByDefault", "\tUPROPERTY()\n\tint32 Value;", "0x0040000000000000" }), FCaseName());
 
 TEST_F(HeaderToolEmits, DeprecatedAndFixedSizeMembers)
 {

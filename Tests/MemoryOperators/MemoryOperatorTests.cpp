@@ -1,4 +1,5 @@
 #include "HAL/MemoryOperators.h"
+#include "CaseTables.h"
 
 #include <gtest/gtest.h>
 
@@ -96,11 +97,7 @@ TEST_P(MemoryOperatorFormTest, EveryFormGoesThroughFMemory)
 	EXPECT_EQ(After.LiveBytes, Before.LiveBytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, MemoryOperatorFormTest, ::testing::ValuesIn(OperatorForms),
-	[](const ::testing::TestParamInfo<FOperatorForm>& Info)
-	{
-		return std::string(Info.param.Name);
-	});
+INSTANTIATE_TEST_SUITE_P(Forms, MemoryOperatorFormTest, ::testing::ValuesIn(OperatorForms), FCaseName());
 
 TEST(MemoryOperatorTest, OverAlignedTypesAreAligned)
 {

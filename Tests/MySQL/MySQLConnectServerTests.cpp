@@ -6,6 +6,7 @@
 #include "MySQLHelperFunctionLib.h"
 #include "MySQLTestSupport.h"
 #include "TestServer.h"
+#include "CaseTables.h"
 
 #include <gtest/gtest.h>
 
@@ -140,8 +141,7 @@ namespace
 		EXPECT_EQ(Sessions->CountSettledAt(SessionsBefore), SessionsBefore);
 	}
 
-	INSTANTIATE_TEST_SUITE_P(ConnectMySQL, FConnectAttemptTest, ::testing::ValuesIn(ConnectCases),
-		[](const ::testing::TestParamInfo<FConnectCase>& Info) { return std::string(Info.param.Name); });
+	INSTANTIATE_TEST_SUITE_P(ConnectMySQL, FConnectAttemptTest, ::testing::ValuesIn(ConnectCases), FCaseName());
 
 	void ExpectStoredTexts(const UMySQLConnectionObj* ConnectionObj, const MySQLTest::FLogin& Login, const FString& Database)
 	{
@@ -234,9 +234,7 @@ namespace
 		{"WrongPassword", EAttempt::WrongPassword, false, "The database connection failed.Check whether the SQL statement or the database : [<db>] exists or not!"},
 	};
 
-	class FConnectTestTest : public FConnectTest, public ::testing::WithParamInterface<FConnectTestCase>
-	{
-	};
+	using FConnectTestTest = TCaseTest<FConnectTest, FConnectTestCase>;
 
 	TEST_P(FConnectTestTest, AnswersWhetherAConnectionCanBeMadeAndLeavesNoneOpen)
 	{
@@ -257,6 +255,5 @@ namespace
 		}
 	}
 
-	INSTANTIATE_TEST_SUITE_P(MySqlDBConnectTest, FConnectTestTest, ::testing::ValuesIn(ConnectTestCases),
-		[](const ::testing::TestParamInfo<FConnectTestCase>& Info) { return std::string(Info.param.Name); });
+	INSTANTIATE_TEST_SUITE_P(MySqlDBConnectTest, FConnectTestTest, ::testing::ValuesIn(ConnectTestCases), FCaseName());
 }

@@ -6,6 +6,7 @@
 #include "MySQLConnectionObj.h"
 #include "MySQLHelperFunctionLib.h"
 #include "MySQLTestSupport.h"
+#include "CaseTables.h"
 
 #include <cppconn/exception.h>
 
@@ -57,9 +58,7 @@ namespace
 		AfterDisconnect,
 	};
 
-	class FWithoutConnectionTest : public FConnectionObjTest, public ::testing::WithParamInterface<EWithoutConnection>
-	{
-	};
+	using FWithoutConnectionTest = TCaseTest<FConnectionObjTest, EWithoutConnection>;
 
 	TEST_P(FWithoutConnectionTest, AnswersFalseEverywhereAndQueriesGiveTheConnectionFailure)
 	{
@@ -154,14 +153,7 @@ namespace
 		{"ThrowsCountsAsNotReopened", EScriptedAnswer::Throws, false},
 	};
 
-	std::string CaseName(const ::testing::TestParamInfo<FStateCase>& Info)
-	{
-		return Info.param.Name;
-	}
-
-	class FClosedStateTest : public FConnectionObjTest, public ::testing::WithParamInterface<FStateCase>
-	{
-	};
+	using FClosedStateTest = TCaseTest<FConnectionObjTest, FStateCase>;
 
 	TEST_P(FClosedStateTest, AnswersWhatIsClosedAnswersAndNeverReopens)
 	{
@@ -175,11 +167,9 @@ namespace
 		EXPECT_TRUE(ShownTexts().empty());
 	}
 
-	INSTANTIATE_TEST_SUITE_P(ConnectionObj, FClosedStateTest, ::testing::ValuesIn(ClosedStateCases), CaseName);
+	INSTANTIATE_TEST_SUITE_P(ConnectionObj, FClosedStateTest, ::testing::ValuesIn(ClosedStateCases), FCaseName());
 
-	class FReconnectTest : public FConnectionObjTest, public ::testing::WithParamInterface<FStateCase>
-	{
-	};
+	using FReconnectTest = TCaseTest<FConnectionObjTest, FStateCase>;
 
 	TEST_P(FReconnectTest, CallsReconnectOnTheHeldConnectionWhetherOpenOrNot)
 	{
@@ -193,7 +183,7 @@ namespace
 		EXPECT_TRUE(ShownTexts().empty());
 	}
 
-	INSTANTIATE_TEST_SUITE_P(ConnectionObj, FReconnectTest, ::testing::ValuesIn(ReconnectCases), CaseName);
+	INSTANTIATE_TEST_SUITE_P(ConnectionObj, FReconnectTest, ::testing::ValuesIn(ReconnectCases), FCaseName());
 
 	struct FCheckCase
 	{
@@ -228,9 +218,7 @@ namespace
 		{{"ClosedThatDoesNotReopenFails", EScriptedAnswer::True, EScriptedAnswer::False, {"isClosed", "reconnect"}}, false},
 	};
 
-	class FAnsweringCheckTest : public FCheckConnectionTest, public ::testing::WithParamInterface<FPassingCheckCase>
-	{
-	};
+	using FAnsweringCheckTest = TCaseTest<FCheckConnectionTest, FPassingCheckCase>;
 
 	TEST_P(FAnsweringCheckTest, TestsTheStateAndReopensOnlyAClosedConnection)
 	{
@@ -241,8 +229,7 @@ namespace
 		EXPECT_EQ(ConnectionObj->SqlConnection, Held);
 	}
 
-	INSTANTIATE_TEST_SUITE_P(ConnectionCheck, FAnsweringCheckTest, ::testing::ValuesIn(AnsweringCheckCases),
-		[](const ::testing::TestParamInfo<FPassingCheckCase>& Info) { return std::string(Info.param.Name); });
+	INSTANTIATE_TEST_SUITE_P(ConnectionCheck, FAnsweringCheckTest, ::testing::ValuesIn(AnsweringCheckCases), FCaseName());
 
 	struct FFailingCheckCase : FCheckCase
 	{
@@ -255,9 +242,7 @@ namespace
 		{{"ThrowingWhileTestingTheState", EScriptedAnswer::Throws, EScriptedAnswer::True, {"isClosed"}}, QueryFailureText},
 	};
 
-	class FFailingCheckTest : public FCheckConnectionTest, public ::testing::WithParamInterface<FFailingCheckCase>
-	{
-	};
+	using FFailingCheckTest = TCaseTest<FCheckConnectionTest, FFailingCheckCase>;
 
 	TEST_P(FFailingCheckTest, TheQueryRunsNothingAndKeepsTheObjectsConnection)
 	{
@@ -276,8 +261,7 @@ namespace
 		}
 	}
 
-	INSTANTIATE_TEST_SUITE_P(ConnectionCheck, FFailingCheckTest, ::testing::ValuesIn(FailingCheckCases),
-		[](const ::testing::TestParamInfo<FFailingCheckCase>& Info) { return std::string(Info.param.Name); });
+	INSTANTIATE_TEST_SUITE_P(ConnectionCheck, FFailingCheckTest, ::testing::ValuesIn(FailingCheckCases), FCaseName());
 
 	TEST_F(FConnectionObjTest, TheCheckPassesOnTheExceptionsOfTheConnection)
 	{

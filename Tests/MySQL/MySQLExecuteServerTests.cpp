@@ -5,6 +5,7 @@
 #include "MySQLTestSupport.h"
 #include "GeneralLog.h"
 #include "TestServer.h"
+#include "CaseTables.h"
 
 #include <cppconn/connection.h>
 
@@ -91,9 +92,7 @@ namespace
 		{"RefusedDefaultSchema", "SELECT 1", FOutcomeCase::RefusedSchema, false, false},
 	};
 
-	class FExecuteOutcomeTest : public FExecuteTest, public ::testing::WithParamInterface<FOutcomeCase>
-	{
-	};
+	using FExecuteOutcomeTest = TCaseTest<FExecuteTest, FOutcomeCase>;
 
 	TEST_P(FExecuteOutcomeTest, SendsTheTextUnchangedAndLeavesNoSession)
 	{
@@ -117,8 +116,7 @@ namespace
 		}
 	}
 
-	INSTANTIATE_TEST_SUITE_P(MySqlDBExecute, FExecuteOutcomeTest, ::testing::ValuesIn(OutcomeCases),
-		[](const ::testing::TestParamInfo<FOutcomeCase>& Info) { return std::string(Info.param.Name); });
+	INSTANTIATE_TEST_SUITE_P(MySqlDBExecute, FExecuteOutcomeTest, ::testing::ValuesIn(OutcomeCases), FCaseName());
 
 	TEST_F(FExecuteTest, AWrongPasswordRunsNothing)
 	{

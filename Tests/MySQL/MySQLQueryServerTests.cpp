@@ -8,6 +8,7 @@
 #include "MySQLTestSupport.h"
 #include "GeneralLog.h"
 #include "TestServer.h"
+#include "CaseTables.h"
 
 #include <gtest/gtest.h>
 
@@ -99,9 +100,7 @@ namespace
 		{"ConditionOfABlank", "", " ", "SELECT  *  FROM items WHERE", false},
 	};
 
-	class FQueryStatementTest : public FQueryTest, public ::testing::WithParamInterface<FStatementCase>
-	{
-	};
+	using FQueryStatementTest = TCaseTest<FQueryTest, FStatementCase>;
 
 	TEST_P(FQueryStatementTest, ComposesTheStatementFromTheCallersTexts)
 	{
@@ -112,8 +111,7 @@ namespace
 		EXPECT_EQ(Log.ReadStatements(), FTexts{Case.ExpectedStatement});
 	}
 
-	INSTANTIATE_TEST_SUITE_P(MySqlDBQueryData, FQueryStatementTest, ::testing::ValuesIn(StatementCases),
-		[](const ::testing::TestParamInfo<FStatementCase>& Info) { return std::string(Info.param.Name); });
+	INSTANTIATE_TEST_SUITE_P(MySqlDBQueryData, FQueryStatementTest, ::testing::ValuesIn(StatementCases), FCaseName());
 
 	struct FRowCase
 	{
@@ -134,9 +132,7 @@ namespace
 		{"RowsInTheOrderTheResultGives", "id", "id < 4 ORDER BY id DESC", {"3/@", "2/@", "1/@"}},
 	};
 
-	class FQueryRowTest : public FQueryTest, public ::testing::WithParamInterface<FRowCase>
-	{
-	};
+	using FQueryRowTest = TCaseTest<FQueryTest, FRowCase>;
 
 	TEST_P(FQueryRowTest, WritesEveryValueFollowedByTheSeparator)
 	{
@@ -149,8 +145,7 @@ namespace
 		}
 	}
 
-	INSTANTIATE_TEST_SUITE_P(MySqlDBQueryData, FQueryRowTest, ::testing::ValuesIn(RowCases),
-		[](const ::testing::TestParamInfo<FRowCase>& Info) { return std::string(Info.param.Name); });
+	INSTANTIATE_TEST_SUITE_P(MySqlDBQueryData, FQueryRowTest, ::testing::ValuesIn(RowCases), FCaseName());
 
 	TEST_F(FQueryTest, RowsFollowWhatTheArrayHeldAlsoForASecondQuery)
 	{
@@ -177,9 +172,7 @@ namespace
 		{"MalformedCondition", "items", "", "id = = 1", FailureText},
 	};
 
-	class FQueryNoRowTest : public FQueryTest, public ::testing::WithParamInterface<FNoRowCase>
-	{
-	};
+	using FQueryNoRowTest = TCaseTest<FQueryTest, FNoRowCase>;
 
 	TEST_P(FQueryNoRowTest, AnswersFalseAndLeavesTheArrayAsItWas)
 	{
@@ -196,8 +189,7 @@ namespace
 		EXPECT_TRUE(Query(Later, "id", "id = 1"));
 	}
 
-	INSTANTIATE_TEST_SUITE_P(MySqlDBQueryData, FQueryNoRowTest, ::testing::ValuesIn(NoRowCases),
-		[](const ::testing::TestParamInfo<FNoRowCase>& Info) { return std::string(Info.param.Name); });
+	INSTANTIATE_TEST_SUITE_P(MySqlDBQueryData, FQueryNoRowTest, ::testing::ValuesIn(NoRowCases), FCaseName());
 
 	TEST_F(FQueryTest, AFailureAfterSomeRowsKeepsThemAndReleasesResultSetThenStatement)
 	{
@@ -235,9 +227,7 @@ namespace
 		{"ClosedConnectionThatReopensIsQueried", EScriptedAnswer::True, {"isClosed", "reconnect", "createStatement"}},
 	};
 
-	class FQueryReopenTest : public FQueryTest, public ::testing::WithParamInterface<FReopenCase>
-	{
-	};
+	using FQueryReopenTest = TCaseTest<FQueryTest, FReopenCase>;
 
 	TEST_P(FQueryReopenTest, RunsTheQueryOnTheConnectionThatPassedTheCheck)
 	{
@@ -252,8 +242,7 @@ namespace
 		EXPECT_EQ(ConnectionObj->SqlConnection, &Scripted);
 	}
 
-	INSTANTIATE_TEST_SUITE_P(MySqlDBQueryData, FQueryReopenTest, ::testing::ValuesIn(ReopenCases),
-		[](const ::testing::TestParamInfo<FReopenCase>& Info) { return std::string(Info.param.Name); });
+	INSTANTIATE_TEST_SUITE_P(MySqlDBQueryData, FQueryReopenTest, ::testing::ValuesIn(ReopenCases), FCaseName());
 
 	TEST_F(FQueryTest, AfterDisconnectAQueryGivesTheConnectionFailure)
 	{

@@ -9,6 +9,7 @@
 #include "Kismet/BlueprintFunctionLibrary.h"
 #include "Modules/ModuleManager.h"
 #include "UObject/Package.h"
+#include "CaseTables.h"
 
 #include <gtest/gtest.h>
 
@@ -161,8 +162,7 @@ namespace
 		EXPECT_EQ(Function->GetReturnProperty(), bHasResult ? Params.back() : nullptr);
 	}
 
-	INSTANTIATE_TEST_SUITE_P(MySQL, FReflectedFunctionTest, ::testing::ValuesIn(FunctionCases),
-		[](const ::testing::TestParamInfo<FFunctionCase>& Info) { return std::string(Info.param.Name); });
+	INSTANTIATE_TEST_SUITE_P(MySQL, FReflectedFunctionTest, ::testing::ValuesIn(FunctionCases), FCaseName());
 
 	/** Flags that neither class may carry: it is concrete, not transient, bears no configuration and is not instanced by default. */
 	const EClassFlags UnwantedClassFlags = CLASS_Abstract | CLASS_Transient | CLASS_Config | CLASS_DefaultConfig | CLASS_PerObjectConfig

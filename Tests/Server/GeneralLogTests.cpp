@@ -1,5 +1,6 @@
 #include "GeneralLog.h"
 #include "TestServer.h"
+#include "CaseTables.h"
 
 #include <cppconn/connection.h>
 #include <cppconn/prepared_statement.h>
@@ -47,8 +48,7 @@ TEST_P(FGeneralLogStatementTest, ReadsBackTheStatementByteForByte)
 	EXPECT_EQ(Log.ReadStatements(), FStatements{Text});
 }
 
-INSTANTIATE_TEST_SUITE_P(GeneralLog, FGeneralLogStatementTest, testing::ValuesIn(StatementCases),
-	[](const testing::TestParamInfo<FStatementCase>& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(GeneralLog, FGeneralLogStatementTest, testing::ValuesIn(StatementCases), FCaseName());
 
 TEST(GeneralLog, ListsAPreparedStatementByItsPrepareText)
 {

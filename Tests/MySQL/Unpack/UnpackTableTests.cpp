@@ -6,6 +6,7 @@
 #include "KismetCompiler.h"
 #include "MySQLHelperFunctionLib.h"
 #include "UnpackFixtureStructs.h"
+#include "CaseTables.h"
 
 #include <gtest/gtest.h>
 
@@ -204,6 +205,5 @@ namespace
 		EXPECT_EQ(DescribeVariable(Variable, Host.Instance), Case.Expected);
 	}
 
-	INSTANTIATE_TEST_SUITE_P(RowTexts, UnpackRowTextTest, ::testing::ValuesIn(Cases),
-		[](const ::testing::TestParamInfo<FUnpackCase>& Info) { return std::string(Info.param.Name); });
+	INSTANTIATE_TEST_SUITE_P(RowTexts, UnpackRowTextTest, ::testing::ValuesIn(Cases), FCaseName());
 }
