@@ -19,10 +19,16 @@ namespace
 		return "#pragma once\n#include \"UObject/Object.h\"\n#include \"" + Stem + ".generated.h\"\n" + Body;
 	}
 
+	/** A reflected object class, from its head (specifiers, "class" and name) and the members after GENERATED_BODY(). */
+	std::string ObjectClass(const std::string& Head, const std::string& Members)
+	{
+		return "\n" + Head + " : public UObject\n{\n\tGENERATED_BODY()\n" + Members + "\n};\n";
+	}
+
 	/** Broken.h with a reflected class whose public members start on line 10. */
 	std::string BrokenClassWith(const std::string& Members)
 	{
-		return ReflectedHeader("Broken", "\nUCLASS()\nclass UBroken : public UObject\n{\n\tGENERATED_BODY()\npublic:\n" + Members + "\n};\n");
+		return ReflectedHeader("Broken", ObjectClass("UCLASS()\nclass UBroken", "public:\n" + Members));
 	}
 
 	/** The property flags of each record in Text, by record member name (NewProp_X). */
@@ -507,7 +513,7 @@ using HeaderToolConstructorBlock = TCaseTest<HeaderToolEmits, FConstructorCase>;
 
 TEST_P(HeaderToolConstructorBlock, MatchesTheConstructorsTheClassDeclares)
 {
-	Generate("Built", std::string("\nUCLASS()\nclass SAMPLE_API UBuilt : public UObject\n{\n\tGENERATED_BODY()\npublic:\n") + GetParam().Declaration + "\n};\n");
+	Generate("Built", ObjectClass("UCLASS()\nclass SAMPLE_API UBuilt", std::string("public:\n") + GetParam().Declaration));
 
 	EXPECT_TRUE(Contains(GeneratedHeader, GetParam().Block)) << GeneratedHeader;
 }
@@ -539,7 +545,7 @@ using HeaderToolClassFlags = TCaseTest<HeaderToolEmits, FClassFlagsCase>;
 
 TEST_P(HeaderToolClassFlags, DeclaredFlagsWithNativeAndMatchedSerializers)
 {
-	Generate("Flagged", std::string("\n") + GetParam().Head + " : public UObject\n{\n\tGENERATED_BODY()\npublic:\n" + GetParam().Members + "\n};\n");
+	Generate("Flagged", ObjectClass(GetParam().Head, std::string("public:\n") + GetParam().Members));
 
 	EXPECT_EQ(ClassParamsFlags(GeneratedSource), GetParam().Flags);
 }
@@ -565,7 +571,7 @@ using HeaderToolPropertyFlags = TCaseTest<HeaderToolEmits, FPropertyFlagsCase>;
 
 TEST_P(HeaderToolPropertyFlags, FollowSpecifiersAndAccess)
 {
-	Generate("Props", std::string("\nUCLASS()\nclass UProps : public UObject\n{\n\tGENERATED_BODY()\n") + GetParam().Declaration + "\n};\n");
+	Generate("Props", ObjectClass("UCLASS()\nclass UProps", GetParam().Declaration));
 	const std::map<std::string, std::string> Flags = RecordFlags(GeneratedSource);
 
 	ASSERT_EQ(Flags.count("NewProp_Value"), 1u) << GeneratedSource;
