@@ -23,23 +23,21 @@ namespace
 	const char* const ConnectFailureText = "The database connection failed. Check whether the SQL statement or the database exists or not! ";
 
 	/** A scratch database, the root login and a count of the sessions the server holds before the test. */
-	class FConnectTest : public FMySQLTest
+	class FConnectTest : public FMySQLScratchTest
 	{
 	protected:
 		void SetUp() override
 		{
-			FMySQLTest::SetUp();
+			FMySQLScratchTest::SetUp();
 			Root = MySQLTest::RootLogin();
-			Scratch.emplace();
 			Sessions.emplace();
 			SessionsBefore = Sessions->Count();
 		}
 
 		void TearDown() override
 		{
-			FMySQLTest::TearDown();
 			Sessions.reset();
-			Scratch.reset();
+			FMySQLScratchTest::TearDown();
 		}
 
 		/** The default schema of the object's connection, read through the plugin's own query. */
@@ -50,13 +48,7 @@ namespace
 			return Rows.Num() == 1 ? Utf8(Rows[0]) : "<no row>";
 		}
 
-		FString ScratchName() const
-		{
-			return Text(Scratch->GetName());
-		}
-
 		MySQLTest::FLogin Root;
-		std::optional<FScratchDatabase> Scratch;
 		std::optional<MySQLTest::FSessionCounter> Sessions;
 		int64_t SessionsBefore = 0;
 	};

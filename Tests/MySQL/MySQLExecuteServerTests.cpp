@@ -33,14 +33,13 @@ namespace
 	}
 
 	/** A scratch database with a table of texts, and the count of sessions before the test. */
-	class FExecuteTest : public FMySQLTest
+	class FExecuteTest : public FMySQLScratchTest
 	{
 	protected:
 		void SetUp() override
 		{
-			FMySQLTest::SetUp();
+			FMySQLScratchTest::SetUp();
 			Root = MySQLTest::RootLogin();
-			Scratch.emplace();
 			Admin = FTestServer::Get().ConnectAsRoot(Scratch->GetName());
 			TestDatabase::Execute(*Admin, "CREATE TABLE notes (v VARCHAR(64)) CHARACTER SET utf8mb4");
 			Sessions.emplace();
@@ -49,10 +48,9 @@ namespace
 
 		void TearDown() override
 		{
-			FMySQLTest::TearDown();
 			Sessions.reset();
 			Admin.reset();
-			Scratch.reset();
+			FMySQLScratchTest::TearDown();
 		}
 
 		bool Execute(const FString& Sql, const FString& Database)
@@ -62,11 +60,10 @@ namespace
 
 		bool ExecuteInScratch(const FString& Sql)
 		{
-			return Execute(Sql, Text(Scratch->GetName()));
+			return Execute(Sql, ScratchName());
 		}
 
 		MySQLTest::FLogin Root;
-		std::optional<FScratchDatabase> Scratch;
 		std::unique_ptr<sql::Connection> Admin;
 		std::optional<MySQLTest::FSessionCounter> Sessions;
 		int64_t SessionsBefore = 0;
@@ -97,7 +94,7 @@ namespace
 	TEST_P(FExecuteOutcomeTest, SendsTheTextUnchangedAndLeavesNoSession)
 	{
 		const FOutcomeCase& Case = GetParam();
-		const FString Database = Case.Database == FOutcomeCase::InScratch ? Text(Scratch->GetName())
+		const FString Database = Case.Database == FOutcomeCase::InScratch ? ScratchName()
 			: Case.Database == FOutcomeCase::RefusedSchema ? Text(Scratch->GetName() + "_missing")
 			: FString();
 		std::optional<FGeneralLog> Log(std::in_place);

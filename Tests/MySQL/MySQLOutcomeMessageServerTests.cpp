@@ -79,29 +79,22 @@ namespace
 		NoEngine,
 	};
 
-	class FOutcomeMessageTest : public FMySQLTest, public ::testing::WithParamInterface<std::tuple<FMessageCase, EDisplay>>
+	class FOutcomeMessageTest : public FMySQLScratchTest, public ::testing::WithParamInterface<std::tuple<FMessageCase, EDisplay>>
 	{
 	protected:
 		void SetUp() override
 		{
-			FMySQLTest::SetUp();
-			Scratch.emplace();
+			FMySQLScratchTest::SetUp();
 			std::unique_ptr<sql::Connection> Admin = FTestServer::Get().ConnectAsRoot(Scratch->GetName());
 			TestDatabase::Execute(*Admin, "CREATE TABLE items (id INT)");
 			TestDatabase::Execute(*Admin, "INSERT INTO items VALUES (1)");
 
 			Context.Root = MySQLTest::RootLogin();
 			Context.Refused = MySQLTest::WrongPasswordLogin();
-			Context.Database = Text(Scratch->GetName());
+			Context.Database = ScratchName();
 			Context.Connected = NewConnectionObject();
 			Context.Unconnected = NewConnectionObject();
 			ASSERT_TRUE(Context.Connected->ConnectMySQL(Context.Root.Host, Context.Root.User, Context.Root.Password, Context.Database, false));
-		}
-
-		void TearDown() override
-		{
-			FMySQLTest::TearDown();
-			Scratch.reset();
 		}
 
 		std::string ExpectedText() const
@@ -115,7 +108,6 @@ namespace
 			return Expected;
 		}
 
-		std::optional<FScratchDatabase> Scratch;
 		FOutcomeContext Context;
 	};
 

@@ -26,13 +26,12 @@ namespace
 	const char* const FailureText = "Searched failed, check SQL statement!";
 
 	/** A table of five rows in a scratch database, and a connection object connected to it. */
-	class FQueryTest : public FMySQLTest
+	class FQueryTest : public FMySQLScratchTest
 	{
 	protected:
 		void SetUp() override
 		{
-			FMySQLTest::SetUp();
-			Scratch.emplace();
+			FMySQLScratchTest::SetUp();
 			Admin = FTestServer::Get().ConnectAsRoot(Scratch->GetName());
 			TestDatabase::Execute(*Admin, "CREATE TABLE items (id INT PRIMARY KEY, name VARCHAR(32) NULL, note VARCHAR(32) NULL) CHARACTER SET utf8mb4");
 			TestDatabase::Execute(*Admin, "INSERT INTO items VALUES"
@@ -40,14 +39,13 @@ namespace
 				" (5, 'h\xC3\xA9 \xF0\x9F\x98\x80', 'v')");
 			ConnectionObj = NewConnectionObject();
 			const MySQLTest::FLogin Root = MySQLTest::RootLogin();
-			ASSERT_TRUE(ConnectionObj->ConnectMySQL(Root.Host, Root.User, Root.Password, Text(Scratch->GetName()), false));
+			ASSERT_TRUE(ConnectionObj->ConnectMySQL(Root.Host, Root.User, Root.Password, ScratchName(), false));
 		}
 
 		void TearDown() override
 		{
-			FMySQLTest::TearDown();
 			Admin.reset();
-			Scratch.reset();
+			FMySQLScratchTest::TearDown();
 		}
 
 		bool Query(TArray<FString>& Rows, const char* Columns, const char* Condition, const char* Table = "items")
@@ -74,7 +72,6 @@ namespace
 			return Texts;
 		}
 
-		std::optional<FScratchDatabase> Scratch;
 		std::unique_ptr<sql::Connection> Admin;
 		UMySQLConnectionObj* ConnectionObj = nullptr;
 		FConnectorEvents Events = MakeConnectorEvents();

@@ -93,3 +93,20 @@ std::vector<std::string> FMySQLTest::ShownTexts() const
 	}
 	return Texts;
 }
+
+void FMySQLScratchTest::SetUp()
+{
+	FMySQLTest::SetUp();
+	Scratch.emplace();
+}
+
+void FMySQLScratchTest::TearDown()
+{
+	FMySQLTest::TearDown();
+	Scratch.reset();
+}
+
+FString FMySQLScratchTest::ScratchName() const
+{
+	return MySQLTest::Text(Scratch->GetName());
+}

@@ -1,15 +1,18 @@
 // What the database plugin's tests share: text conversion for comparisons, the engine object
-// that receives outcome messages, the test server's login as engine strings, session counts.
+// that receives outcome messages, the test server's login as engine strings, session counts,
+// scratch databases.
 
 #pragma once
 
 #include "CoreMinimal.h"
 #include "Engine/Engine.h"
+#include "TestServer.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,4 +84,17 @@ protected:
 private:
 	UEngine* EngineObject = nullptr;
 	TArray<UMySQLConnectionObj*> ConnectionObjects;
+};
+
+/** FMySQLTest with a scratch database of its own, dropped once the test's connection objects are gone. */
+class FMySQLScratchTest : public FMySQLTest
+{
+protected:
+	void SetUp() override;
+	void TearDown() override;
+
+	/** The scratch database's name as an engine string, as a graph would pass it. */
+	FString ScratchName() const;
+
+	std::optional<FScratchDatabase> Scratch;
 };
