@@ -357,15 +357,25 @@ DEFINE_FUNCTION(UObject::execNothing)
 	(void)RESULT_PARAM;
 }
 
+namespace
+{
+	/** Evaluates the left side of an assignment for the address of its variable. */
+	uint8* StepToAssignmentTarget(FFrame& Stack)
+	{
+		Stack.MostRecentPropertyAddress = nullptr;
+		Stack.Step(Stack.Object, nullptr);
+		uint8* Destination = Stack.MostRecentPropertyAddress;
+		checkf(Destination, TEXT("The left side of an assignment is no variable"));
+		return Destination;
+	}
+}
+
 DEFINE_FUNCTION(UObject::execLet)
 {
 	(void)Context;
 	(void)RESULT_PARAM;
 	Stack.ReadProperty();
-	Stack.MostRecentPropertyAddress = nullptr;
-	Stack.Step(Stack.Object, nullptr);
-	uint8* Destination = Stack.MostRecentPropertyAddress;
-	checkf(Destination, TEXT("The left side of an assignment is no variable"));
+	uint8* Destination = StepToAssignmentTarget(Stack);
 	Stack.Step(Stack.Object, Destination);
 }
 
@@ -373,10 +383,7 @@ DEFINE_FUNCTION(UObject::execLetBool)
 {
 	(void)Context;
 	(void)RESULT_PARAM;
-	Stack.MostRecentPropertyAddress = nullptr;
-	Stack.Step(Stack.Object, nullptr);
-	uint8* Destination = Stack.MostRecentPropertyAddress;
-	checkf(Destination, TEXT("The left side of an assignment is no variable"));
+	uint8* Destination = StepToAssignmentTarget(Stack);
 	uint32 Value = 0;
 	Stack.Step(Stack.Object, &Value);
 	UBoolProperty::SetPropertyValue(Destination, Value != 0);
@@ -386,10 +393,7 @@ DEFINE_FUNCTION(UObject::execLetObj)
 {
 	(void)Context;
 	(void)RESULT_PARAM;
-	Stack.MostRecentPropertyAddress = nullptr;
-	Stack.Step(Stack.Object, nullptr);
-	uint8* Destination = Stack.MostRecentPropertyAddress;
-	checkf(Destination, TEXT("The left side of an assignment is no variable"));
+	uint8* Destination = StepToAssignmentTarget(Stack);
 	Stack.Step(Stack.Object, Destination);
 }
 
