@@ -3,7 +3,7 @@
 
 #include "BenchmarkRow.h"
 #include "CoreMinimal.h"
-#include "MySQLHelperFunctionLib.h"
+#include "MySQLRowUnpacker.h"
 #include "UObject/UObjectGlobals.h"
 
 #include <benchmark/benchmark.h>
@@ -38,7 +38,7 @@ namespace
 		FBenchmarkRow Value{};
 		for (auto _ : State)
 		{
-			const bool bUnpacked = UMySQLHelperFunctionLib::UnpackRowToStruct(Row, RowType, &Value);
+			const bool bUnpacked = MySQLRowUnpacker::UnpackRowToStruct(Row, RowType, &Value);
 			benchmark::DoNotOptimize(bUnpacked);
 			benchmark::ClobberMemory();
 		}

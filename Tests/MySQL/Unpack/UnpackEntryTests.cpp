@@ -5,6 +5,7 @@
 #include "CustomStructValue.h"
 #include "KismetCompiler.h"
 #include "MySQLHelperFunctionLib.h"
+#include "MySQLRowUnpacker.h"
 #include "UnpackFixtureStructs.h"
 
 #include <gtest/gtest.h>
@@ -140,15 +141,15 @@ namespace
 	{
 		int32 Value = 99;
 		const UProperty* Id = FindObjectChecked<UProperty>(FUnpackPair::StaticStruct(), TEXT("Id"));
-		EXPECT_FALSE(UMySQLHelperFunctionLib::SetPropertyFromText(TEXT(""), Id, &Value));
-		EXPECT_FALSE(UMySQLHelperFunctionLib::SetPropertyFromText(TEXT("5"), nullptr, &Value));
-		EXPECT_FALSE(UMySQLHelperFunctionLib::SetPropertyFromText(TEXT("5"), Id, nullptr));
+		EXPECT_FALSE(MySQLRowUnpacker::SetPropertyFromText(TEXT(""), Id, &Value));
+		EXPECT_FALSE(MySQLRowUnpacker::SetPropertyFromText(TEXT("5"), nullptr, &Value));
+		EXPECT_FALSE(MySQLRowUnpacker::SetPropertyFromText(TEXT("5"), Id, nullptr));
 		EXPECT_EQ(Value, 99);
 
 		FUnpackPair Pair;
 		Pair.Id = 99;
-		EXPECT_FALSE(UMySQLHelperFunctionLib::UnpackRowToStruct(TEXT("5/@x/@"), nullptr, &Pair));
-		EXPECT_FALSE(UMySQLHelperFunctionLib::UnpackRowToStruct(TEXT("5/@x/@"), FUnpackPair::StaticStruct(), nullptr));
+		EXPECT_FALSE(MySQLRowUnpacker::UnpackRowToStruct(TEXT("5/@x/@"), nullptr, &Pair));
+		EXPECT_FALSE(MySQLRowUnpacker::UnpackRowToStruct(TEXT("5/@x/@"), FUnpackPair::StaticStruct(), nullptr));
 		EXPECT_EQ(Pair.Id, 99);
 		EXPECT_TRUE(Pair.Name.IsEmpty());
 	}
@@ -173,7 +174,7 @@ namespace
 
 		for (TFieldIterator<UProperty> It(Others); It; ++It)
 		{
-			EXPECT_FALSE(UMySQLHelperFunctionLib::SetPropertyFromText(TEXT("1"), *It, It->ContainerPtrToValuePtr<void>(Value.data())))
+			EXPECT_FALSE(MySQLRowUnpacker::SetPropertyFromText(TEXT("1"), *It, It->ContainerPtrToValuePtr<void>(Value.data())))
 				<< Utf8(It->GetName());
 		}
 		EXPECT_TRUE(Value == Before);
@@ -184,7 +185,7 @@ namespace
 	{
 		const UProperty* Derived = NewObject<UUnpackTestIntProperty>(Package);
 		int32 Value = 0;
-		EXPECT_TRUE(UMySQLHelperFunctionLib::SetPropertyFromText(TEXT("12.7"), Derived, &Value));
+		EXPECT_TRUE(MySQLRowUnpacker::SetPropertyFromText(TEXT("12.7"), Derived, &Value));
 		EXPECT_EQ(Value, 12);
 	}
 }

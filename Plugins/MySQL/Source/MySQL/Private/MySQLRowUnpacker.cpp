@@ -1,5 +1,6 @@
 // Copies row texts of the query into structures of the caller's own type, field by field.
 
+#include "MySQLRowUnpacker.h"
 #include "MySQLHelperFunctionLib.h"
 #include "CustomStructValue.h"
 
@@ -10,6 +11,9 @@
 #include "UObject/ScriptMacros.h"
 #include "UObject/Stack.h"
 #include "UObject/UnrealType.h"
+
+using MySQLRowUnpacker::SetPropertyFromText;
+using MySQLRowUnpacker::UnpackRowToStruct;
 
 namespace
 {
@@ -67,7 +71,7 @@ namespace
 		for (TFieldIterator<UProperty> It(StructType); It; ++It, ++PieceIndex)
 		{
 			const FString& Piece = Pieces.IsValidIndex(PieceIndex) ? Pieces[PieceIndex] : NoPiece;
-			if (!UMySQLHelperFunctionLib::SetPropertyFromText(Piece, *It, It->ContainerPtrToValuePtr<void>(StructData)))
+			if (!SetPropertyFromText(Piece, *It, It->ContainerPtrToValuePtr<void>(StructData)))
 			{
 				return false;
 			}
@@ -222,13 +226,13 @@ DEFINE_FUNCTION(UMySQLHelperFunctionLib::execUnpackMySQLDataToBPStructArray)
 	P_NATIVE_END;
 }
 
-bool UMySQLHelperFunctionLib::UnpackRowToStruct(const FString& RowText, const UScriptStruct* StructType, void* StructData)
+bool MySQLRowUnpacker::UnpackRowToStruct(const FString& RowText, const UScriptStruct* StructType, void* StructData)
 {
 	// Without a type or storage there is nothing to write into, and nothing may be written elsewhere.
 	return StructType && StructData && FillStructFromPieces(SplitRowText(RowText), 0, StructType, StructData);
 }
 
-bool UMySQLHelperFunctionLib::SetPropertyFromText(const FString& Text, const UProperty* Property, void* ValuePtr)
+bool MySQLRowUnpacker::SetPropertyFromText(const FString& Text, const UProperty* Property, void* ValuePtr)
 {
 	if (Text.IsEmpty() || !Property || !ValuePtr)
 	{

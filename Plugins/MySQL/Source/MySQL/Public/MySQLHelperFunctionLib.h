@@ -8,8 +8,6 @@
 #include "MySQLHelperFunctionLib.generated.h"
 
 class UMySQLConnectionObj;
-class UProperty;
-class UScriptStruct;
 
 /**
  * Static Blueprint functions that reach a MySQL server: over a connection object's connection,
@@ -47,10 +45,4 @@ public:
 	UFUNCTION(BlueprintCallable, CustomThunk, Category = "MySQL", meta = (ArrayParm = "ValueArray"))
 	static bool UnpackMySQLDataToBPStructArray(const FString StrRst, TArray<FCustomStructValue>& ValueArray);
 	DECLARE_FUNCTION(execUnpackMySQLDataToBPStructArray);
-
-	/** Gives the pieces of RowText to the fields of a StructType value at StructData, in field order. */
-	static bool UnpackRowToStruct(const FString& RowText, const UScriptStruct* StructType, void* StructData);
-
-	/** Sets the value at ValuePtr, described by Property, from Text; false for an unsupported kind. */
-	static bool SetPropertyFromText(const FString& Text, const UProperty* Property, void* ValuePtr);
 };
