@@ -202,12 +202,13 @@ TEST_F(HeaderToolOutput, RewritesOnlyWhatAChangedHeaderReaches)
 	ASSERT_EQ(Sandbox.Run(Headers).ExitCode, 0);
 	BackdateGeneratedFiles();
 	const fs::file_time_type Old = fs::last_write_time(Sandbox.OutputPath("First.gen.cpp"));
+	const fs::file_time_type OldHeader = fs::last_write_time(Sandbox.OutputPath("First.generated.h"));
 	Sandbox.WriteHeader("Second.h", ReflectedHeader("Second",
 		"\nUCLASS(Config = Game)\nclass USecond : public UObject\n{\n\tGENERATED_BODY()\n\tUPROPERTY(Config)\n\tFString Name;\n\tUPROPERTY()\n\tint32 Count;\n};\n"));
 
 	ASSERT_EQ(Sandbox.Run(Headers).ExitCode, 0);
 
-	EXPECT_EQ(fs::last_write_time(Sandbox.OutputPath("First.generated.h")), Old);
+	EXPECT_EQ(fs::last_write_time(Sandbox.OutputPath("First.generated.h")), OldHeader);
 	EXPECT_EQ(fs::last_write_time(Sandbox.OutputPath("First.gen.cpp")), Old);
 	EXPECT_GT(fs::last_write_time(Sandbox.OutputPath("Second.gen.cpp")), Old);
 	EXPECT_TRUE(Contains(Sandbox.ReadOutput("Second.gen.cpp"), "NewProp_Count"));
@@ -321,12 +322,12 @@ INSTANTIATE_TEST_SUITE_P(Functions, HeaderToolThunk, testing::Values(
 		"DEFINE_FUNCTION(UQueries::execPick)\n"
 		"{\n"
 		"\tP_GET_OBJECT(UClass, Z_Param_Class);\n"
-		"\tP_GET_STRUCT(FQueryRow, Z_Param_In);\n"
+		"\tP_GET_STRUCT_REF(FQueryRow, Z_Param_Out_In);\n"
 		"\tP_GET_STRUCT_REF(FQueryRow, Z_Param_Out_Out);\n"
 		"\tP_GET_ENUM(EQueryKind, Z_Param_Kind);\n"
 		"\tP_FINISH;\n"
 		"\tP_NATIVE_BEGIN;\n"
-		"\t*(TSubclassOf<UObject>*)Z_Param__Result = P_THIS->Pick(TSubclassOf<UObject>(Z_Param_Class), Z_Param_In, Z_Param_Out_Out, Z_Param_Kind);\n"
+		"\t*(TSubclassOf<UObject>*)Z_Param__Result = P_THIS->Pick(TSubclassOf<UObject>(Z_Param_Class), Z_Param_Out_In, Z_Param_Out_Out, Z_Param_Kind);\n"
 		"\tP_NATIVE_END;\n"
 		"}" }),
 	[](const testing::TestParamInfo<FThunkCase>& Info) { return std::string(Info.param.Function); });

@@ -67,4 +67,26 @@ namespace
 		EXPECT_EQ(Parms.OutText, FString(TEXT("Seven")));
 		EXPECT_EQ(Parms.OutColour, ESampleColour::Blue);
 	}
+
+	TEST_F(SampleModuleTest, AConstantStructureReferenceIsReadFromTheParameterBlock)
+	{
+		struct FMakeRecordParms
+		{
+			FSampleRecord Source;
+			FSampleBase Base;
+			ESampleColour Colour = ESampleColour::Red;
+			FSampleRecord ReturnValue;
+		};
+		UObject* Object = USampleObject::StaticClass()->GetDefaultObject();
+		FMakeRecordParms Parms;
+		Parms.Source.Label = TEXT("From the caller");
+		Parms.Base.Count = 3;
+		Parms.Colour = ESampleColour::Green;
+
+		Object->ProcessEvent(Object->FindFunctionChecked(FName("MakeRecord")), &Parms);
+
+		EXPECT_EQ(Parms.ReturnValue.Label, FString(TEXT("From the caller")));
+		EXPECT_EQ(Parms.ReturnValue.Count, 3);
+		EXPECT_EQ(Parms.ReturnValue.Colour, ESampleColour::Green);
+	}
 }

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -255,5 +256,21 @@ namespace
 		EXPECT_EQ(Manager.LoadModule(FName("MySQL")), Module);
 		EXPECT_TRUE(Manager.UnloadModule(FName("MySQL")));
 		EXPECT_FALSE(Manager.IsModuleLoaded(FName("MySQL")));
+	}
+
+	TEST(MySQLModuleDeathTest, LoadingTheModuleRegistersItsTypes)
+	{
+		// Needs a process in which nothing has registered the module's types yet: the
+		// thread-safe style runs the check in a freshly started copy of this program.
+		GTEST_FLAG_SET(death_test_style, "threadsafe");
+		EXPECT_EXIT(
+			{
+				UClass* Class = UMySQLConnectionObj::StaticClass();
+				const bool bKnownBefore = Class->FindFunctionByName(FName("ConnectMySQL")) != nullptr;
+				FModuleManager::Get().LoadModule(FName("MySQL"));
+				const bool bKnownAfter = Class->FindFunctionByName(FName("ConnectMySQL")) != nullptr;
+				std::_Exit(!bKnownBefore && bKnownAfter ? 0 : 1);
+			},
+			::testing::ExitedWithCode(0), "");
 	}
 }

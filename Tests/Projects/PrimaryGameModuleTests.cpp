@@ -36,7 +36,7 @@ namespace
 		ASSERT_NE(GForeignEngineDir, nullptr);
 		const std::string EngineDir = TCHAR_TO_UTF8(GForeignEngineDir);
 
-		EXPECT_EQ(EngineDir, UE_ENGINE_DIRECTORY);
+		EXPECT_EQ(EngineDir, EXPECTED_ENGINE_DIRECTORY);
 		EXPECT_EQ(EngineDir.front(), '/');
 		EXPECT_EQ(EngineDir.back(), '/');
 		EXPECT_EQ(EngineDir.find('\\'), std::string::npos);

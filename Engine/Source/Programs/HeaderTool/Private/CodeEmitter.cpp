@@ -688,9 +688,10 @@ namespace
 		static FThunkArgument ThunkArgument(const FParsedParameter& Parameter)
 		{
 			const FPropertyType& Type = Parameter.Resolved;
-			const bool bContainer = Type.Kind == EPropertyKind::Array || Type.Kind == EPropertyKind::Map || Type.Kind == EPropertyKind::Set;
-			// A container is read in place through any reference; other kinds only through a non-const one.
-			const bool bByReference = Parameter.Type.bReference && (!Parameter.Type.bConst || bContainer);
+			// What the frame hands over as an out parameter (any non-const reference, and a constant
+			// one to a structure or container) is read in place: from a parameter block the step
+			// records the caller's address and copies nothing into a local.
+			const bool bByReference = Parameter.Type.bReference && (Parameter.PropertyFlags & CPF_OutParm) != 0;
 			const std::string Variable = (bByReference ? "Z_Param_Out_" : "Z_Param_") + Parameter.Name;
 			const std::string Ref = bByReference ? "_REF" : "";
 			FThunkArgument Argument{ std::string(), Variable };

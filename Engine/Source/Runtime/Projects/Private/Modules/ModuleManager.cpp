@@ -18,6 +18,19 @@ FModuleManager::~FModuleManager()
 	}
 }
 
+void FModuleManager::FProcessLoadedObjectsEvent::AddStatic(void (*InCallback)())
+{
+	Callbacks.AddUnique(InCallback);
+}
+
+void FModuleManager::FProcessLoadedObjectsEvent::Broadcast() const
+{
+	for (void (*Callback)() : Callbacks)
+	{
+		Callback();
+	}
+}
+
 IModuleInterface* FModuleManager::LoadModule(const FName InModuleName)
 {
 	EModuleLoadResult FailureReason;
@@ -46,6 +59,7 @@ IModuleInterface* FModuleManager::LoadModuleWithFailureReason(const FName InModu
 		return nullptr;
 	}
 
+	ProcessLoadedObjectsCallback.Broadcast();
 	Module->StartupModule();
 
 	// Recorded only after start-up: modules that this one loads while starting are then

@@ -109,6 +109,26 @@ public:
 	/** Makes a module of a monolithic program known: InInitializerDelegate creates its module object. A later registration of the same name replaces the earlier one. */
 	void RegisterStaticallyLinkedModule(const FName InModuleName, const FInitializeStaticallyLinkedModule& InInitializerDelegate);
 
+	/**
+	 * Called whenever a module has been loaded, before it starts up. The object system
+	 * listens here, so that the types a module queued are registered by the time its own
+	 * code and its callers use them.
+	 */
+	class FProcessLoadedObjectsEvent
+	{
+	public:
+		void AddStatic(void (*InCallback)());
+		void Broadcast() const;
+
+	private:
+		TArray<void (*)()> Callbacks;
+	};
+
+	FProcessLoadedObjectsEvent& OnProcessLoadedObjectsCallback()
+	{
+		return ProcessLoadedObjectsCallback;
+	}
+
 private:
 	/** A loaded module and the object the manager owns for it. */
 	struct FLoadedModule
@@ -127,6 +147,7 @@ private:
 
 	/** Loaded modules, in load order; shut-down walks it backwards. */
 	TArray<FLoadedModule> LoadedModules;
+	FProcessLoadedObjectsEvent ProcessLoadedObjectsCallback;
 };
 
 /**
