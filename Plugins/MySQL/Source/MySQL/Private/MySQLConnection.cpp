@@ -38,7 +38,7 @@ std::unique_ptr<sql::Connection> OpenMySQLConnection(const FString& HostIP, cons
 			return nullptr;
 		}
 		Connection.reset(Driver->connect("tcp://" + HostUtf8 + ServerPortSuffix, UserUtf8, PasswordUtf8));
-		if (Connection && !SchemaUtf8.empty())
+		if (Connection && !DatabaseName.IsEmpty())
 		{
 			Connection->setSchema(SchemaUtf8);
 		}
