@@ -15,8 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,7 +46,7 @@ namespace
 		std::string TableOf(int64_t Rows)
 		{
 			const std::string Table = "rows_" + std::to_string(Rows);
-			if (Made.emplace(Rows, true).second)
+			if (Made.insert(Rows).second)
 			{
 				TestDatabase::Execute(*Admin, "CREATE TABLE " + Table + " (id INT PRIMARY KEY, name VARCHAR(40), score BIGINT)");
 				TestDatabase::Execute(*Admin, "INSERT INTO " + Table + " SELECT seq, CONCAT('name of row ', seq), seq * 1000 FROM seq_1_to_" + std::to_string(Rows));
@@ -62,7 +62,7 @@ namespace
 
 		FScratchDatabase Scratch;
 		std::unique_ptr<sql::Connection> Admin;
-		std::map<int64_t, bool> Made;
+		std::set<int64_t> Made;
 	};
 
 	UMySQLConnectionObj* NewConnectedObject()

@@ -1,4 +1,5 @@
 #include "KismetCompiler.h"
+#include "TestPackages.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,7 @@ namespace
 		void SetUp() override
 		{
 			ProcessNewlyLoadedUObjects();
-			Package = CreatePackage(nullptr, *(FString(TEXT("/Game/GarbageCollectionTest_")) + FString::FromInt(NextPackage++)));
-			Package->AddToRoot();
+			Package = CreateRootedTestPackage(TEXT("GarbageCollectionTest"));
 			FBlueprintClassBuilder ClassBuilder(Package, TEXT("Holder"), UObject::StaticClass());
 			Single = ClassBuilder.AddVariable(TEXT("Single"), FPinType::Object(UObject::StaticClass()));
 			Many = ClassBuilder.AddVariable(TEXT("Many"), FPinType::Array(FPinType::Object(UObject::StaticClass())));
@@ -38,7 +38,6 @@ namespace
 
 		UObject* Find(FName Name) const { return StaticFindObjectFast(nullptr, Package, Name); }
 
-		static int32 NextPackage;
 		UPackage* Package = nullptr;
 		UClass* HolderClass = nullptr;
 		UProperty* Single = nullptr;
@@ -46,7 +45,6 @@ namespace
 		UProperty* ByName = nullptr;
 		UObject* Holder = nullptr;
 	};
-	int32 GarbageCollectionTest::NextPackage = 0;
 
 	class FTestReferencer : public FGCObject
 	{

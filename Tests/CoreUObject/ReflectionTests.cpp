@@ -1,5 +1,6 @@
 #include "ReflectionTestLibrary.h"
 #include "KismetCompiler.h"
+#include "TestPackages.h"
 
 #include <gtest/gtest.h>
 
@@ -127,8 +128,7 @@ namespace
 		void SetUp() override
 		{
 			ReflectionTest::SetUp();
-			UPackage* Package = CreatePackage(nullptr, *(FString(TEXT("/Game/GraphCallTest_")) + FString::FromInt(NextPackage++)));
-			Package->AddToRoot();
+			UPackage* Package = CreateRootedTestPackage(TEXT("GraphCallTest"));
 			FBlueprintClassBuilder ClassBuilder(Package, TEXT("CallingGraph"), UObject::StaticClass());
 			Rows = ClassBuilder.AddVariable(TEXT("Rows"), FPinType::Array(FPinType::String()));
 			Columns = ClassBuilder.AddVariable(TEXT("Columns"), FPinType::Map(FPinType::String(), FPinType::String()));
@@ -156,7 +156,6 @@ namespace
 		template<typename T>
 		T& Var(UProperty* Variable) const { return *Variable->ContainerPtrToValuePtr<T>(Instance); }
 
-		static int32 NextPackage;
 		static int32 NextGraph;
 		UClass* Class = nullptr;
 		UObject* Instance = nullptr;
@@ -168,7 +167,6 @@ namespace
 		UProperty* ContentRow = nullptr;
 		UScriptStruct* ContentStruct = nullptr;
 	};
-	int32 GraphCallTest::NextPackage = 0;
 	int32 GraphCallTest::NextGraph = 0;
 
 	TEST_F(GraphCallTest, RowsWrittenThroughAnArrayReferenceLandInTheCallersArray)

@@ -1,4 +1,5 @@
 #include "KismetCompiler.h"
+#include "TestPackages.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,7 @@ namespace
 		void SetUp() override
 		{
 			ProcessNewlyLoadedUObjects();
-			Package = CreatePackage(nullptr, *(FString(TEXT("/Game/ScriptVMTest_")) + FString::FromInt(NextPackage++)));
-			Package->AddToRoot();
+			Package = CreateRootedTestPackage(TEXT("ScriptVMTest"));
 			FBlueprintClassBuilder ClassBuilder(Package, TEXT("GraphHost"), UObject::StaticClass());
 			Label = ClassBuilder.AddVariable(TEXT("Label"), FPinType::String());
 			Count = ClassBuilder.AddVariable(TEXT("Count"), FPinType::Int());
@@ -54,7 +54,6 @@ namespace
 		FString& LabelOf(UObject* Object) const { return *Label->ContainerPtrToValuePtr<FString>(Object); }
 		int32& CountOf(UObject* Object) const { return *Count->ContainerPtrToValuePtr<int32>(Object); }
 
-		static int32 NextPackage;
 		UPackage* Package = nullptr;
 		UClass* Class = nullptr;
 		UProperty* Label = nullptr;
@@ -64,7 +63,6 @@ namespace
 		UFunction* CopyOutFunction = nullptr;
 		UObject* Instance = nullptr;
 	};
-	int32 ScriptVMTest::NextPackage = 0;
 
 	TEST_F(ScriptVMTest, ProcessEventPassesParametersAndReturnsTheResultInTheBlock)
 	{

@@ -4,6 +4,7 @@
 
 #include "CustomStructValue.h"
 #include "KismetCompiler.h"
+#include "TestPackages.h"
 #include "MySQLHelperFunctionLib.h"
 #include "MySQLRowUnpacker.h"
 #include "UnpackFixtureStructs.h"
@@ -31,8 +32,7 @@ namespace
 		void SetUp() override
 		{
 			ProcessNewlyLoadedUObjects();
-			Package = CreatePackage(nullptr, *(FString(TEXT("/Game/UnpackEntryTest_")) + FString::FromInt(NextPackage++)));
-			Package->AddToRoot();
+			Package = CreateRootedTestPackage(TEXT("UnpackEntryTest"));
 			UClass* Library = UMySQLHelperFunctionLib::StaticClass();
 			UnpackStruct = Library->FindFunctionByName(TEXT("UnpackMySQLDataToBPStruct"));
 			UnpackArray = Library->FindFunctionByName(TEXT("UnpackMySQLDataToBPStructArray"));
@@ -46,12 +46,10 @@ namespace
 			return *Variable->ContainerPtrToValuePtr<T>(Container);
 		}
 
-		static int32 NextPackage;
 		UPackage* Package = nullptr;
 		UFunction* UnpackStruct = nullptr;
 		UFunction* UnpackArray = nullptr;
 	};
-	int32 UnpackEntryTest::NextPackage = 0;
 
 	TEST_F(UnpackEntryTest, GraphLocalsPassedByReferenceReceiveTheValues)
 	{

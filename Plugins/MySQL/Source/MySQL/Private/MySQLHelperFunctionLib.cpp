@@ -1,17 +1,12 @@
 #include "MySQLHelperFunctionLib.h"
 
 #include "MySQLConnection.h"
+#include "MySQLRowUnpacker.h"
 #include "MySQLStatementFrame.h"
 
 #include <cppconn/connection.h>
 #include <cppconn/resultset.h>
 #include <cppconn/resultset_metadata.h>
-
-namespace
-{
-	/** What the query writes after every column value of a row text, the last one included. */
-	const TCHAR* const RowSeparator = TEXT("/@");
-}
 
 bool UMySQLHelperFunctionLib::MySqlDBConnectTest(const FString& StringIP, const FString& User, const FString& Password, const FString& DatabaseName, const bool ShowErrorMsg)
 {
@@ -75,7 +70,7 @@ bool UMySQLHelperFunctionLib::MySqlDBQueryData(UMySQLConnectionObj* ConnectionOb
 				for (uint32 Column = 1; Column <= ColumnCount; ++Column)
 				{
 					RowText += MySQLText::FromUtf8(Result.getString(Column));
-					RowText += RowSeparator;
+					RowText += MySQLRowUnpacker::RowSeparator;
 				}
 				StrRst.Add(MoveTemp(RowText));
 			}

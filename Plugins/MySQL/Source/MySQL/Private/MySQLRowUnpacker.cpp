@@ -12,14 +12,12 @@
 #include "UObject/Stack.h"
 #include "UObject/UnrealType.h"
 
+using MySQLRowUnpacker::RowSeparator;
 using MySQLRowUnpacker::SetPropertyFromText;
 using MySQLRowUnpacker::UnpackRowToStruct;
 
 namespace
 {
-	/** What the query writes after every column value of a row text. */
-	const TCHAR* const RowSeparator = TEXT("/@");
-
 	/** The property and storage that the frame recorded for an argument stepped without a copy. */
 	struct FSteppedArgument
 	{

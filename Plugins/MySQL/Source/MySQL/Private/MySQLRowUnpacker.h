@@ -1,5 +1,6 @@
-// The work behind the two unpack functions: a row text split into pieces, and each piece
-// converted into one field of a structure of the caller's type.
+// Row texts: the separator that the query writes after every value, and the work behind the two
+// unpack functions: a row text split into pieces, each piece converted into one field of a
+// structure of the caller's type.
 
 #pragma once
 
@@ -10,6 +11,9 @@ class UScriptStruct;
 
 namespace MySQLRowUnpacker
 {
+	/** What the query writes after every column value of a row text, the last one included. */
+	inline const TCHAR* const RowSeparator = TEXT("/@");
+
 	/** Gives the pieces of RowText to the fields of a StructType value at StructData, in field order. */
 	bool UnpackRowToStruct(const FString& RowText, const UScriptStruct* StructType, void* StructData);
 
