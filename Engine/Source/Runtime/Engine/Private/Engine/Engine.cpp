@@ -1,17 +1,6 @@
 #include "Engine/Engine.h"
 
-#include "Modules/ModuleManager.h"
-#include "UObject/UObjectGlobals.h"
-
 UEngine* GEngine = nullptr;
-
-namespace
-{
-	// Every module the engine loads, at start-up or later, has the reflected types it queued
-	// registered before it starts up.
-	const bool bLoadedModulesRegisterTheirTypes =
-		(FModuleManager::Get().OnProcessLoadedObjectsCallback().AddStatic(&ProcessNewlyLoadedUObjects), true);
-}
 
 #if !UE_BUILD_SHIPPING
 namespace
