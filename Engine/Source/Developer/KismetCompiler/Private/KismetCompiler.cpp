@@ -331,7 +331,7 @@ void FGraphFunctionBuilder::SetLabel(int32 Label)
 
 void FGraphFunctionBuilder::AppendLabelOffset(int32 Label)
 {
-	PendingJumps.Add(TPair<int32, int32>(Code.Num(), Label));
+	PendingJumps.Add(TPair<int32, int32>{Code.Num(), Label});
 	AppendRaw(Code, CodeSkipSizeType(0));
 }
 
