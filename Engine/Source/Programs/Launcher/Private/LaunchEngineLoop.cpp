@@ -1,0 +1,227 @@
+#include "LaunchEngineLoop.h"
+
+#include "Engine/Engine.h"
+#include "Engine/GameViewportClient.h"
+#include "Interfaces/IPluginManager.h"
+#include "Interfaces/IProjectManager.h"
+#include "KismetCompiler.h"
+#include "ModuleDescriptor.h"
+#include "Modules/ModuleManager.h"
+
+#include <filesystem>
+
+namespace
+{
+	bool ParseFrames(const FString& Text, int32& OutFrames)
+	{
+		const std::string Digits(TCHAR_TO_UTF8(*Text));
+		if (Digits.empty() || Digits.size() > 9 || Digits.find_first_not_of("0123456789") != std::string::npos)
+		{
+			return false;
+		}
+		OutFrames = std::stoi(Digits);
+		return OutFrames > 0;
+	}
+
+	/** The value of -Name=value when Arg is that switch, in any spelling of the name. */
+	bool MatchValue(const FString& Arg, const TCHAR* Name, FString& OutValue)
+	{
+		const FString Prefix = FString(TEXT("-")) + Name + TEXT("=");
+		if (!Arg.StartsWith(Prefix, ESearchCase::IgnoreCase))
+		{
+			return false;
+		}
+		OutValue = Arg.RightChop(Prefix.Len());
+		return true;
+	}
+
+	FString DefaultContentFile(const FString& ProjectFile)
+	{
+		const std::filesystem::path Project(std::string(TCHAR_TO_UTF8(*ProjectFile)));
+		return FString(UTF8_TO_TCHAR((Project.parent_path() / "Content" / "Maps" / "Demo.json").generic_string().c_str()));
+	}
+}
+
+bool FLaunchOptions::Parse(const TArray<FString>& Args, FLaunchOptions& OutOptions, FString& OutError)
+{
+	OutOptions = FLaunchOptions();
+	for (const FString& Arg : Args)
+	{
+		FString Value;
+		if (MatchValue(Arg, TEXT("Content"), Value))
+		{
+			OutOptions.ContentFile = Value;
+		}
+		else if (MatchValue(Arg, TEXT("Frames"), Value))
+		{
+			if (!ParseFrames(Value, OutOptions.MaxFrames))
+			{
+				OutError = FString(TEXT("-Frames= takes a number of frames from 1 to 999999999, not '")) + Value + TEXT("'");
+				return false;
+			}
+		}
+		else if (Arg.Equals(TEXT("-NoColor"), ESearchCase::IgnoreCase))
+		{
+			OutOptions.bNoColor = true;
+		}
+		else if (Arg.StartsWith(TEXT("-")) || !OutOptions.ProjectFile.IsEmpty())
+		{
+			OutError = FString(TEXT("unknown argument '")) + Arg + TEXT("'");
+			return false;
+		}
+		else
+		{
+			OutOptions.ProjectFile = Arg;
+		}
+	}
+	if (OutOptions.ProjectFile.IsEmpty())
+	{
+		OutError = TEXT("no project file given");
+		return false;
+	}
+	if (OutOptions.ContentFile.IsEmpty())
+	{
+		OutOptions.ContentFile = DefaultContentFile(OutOptions.ProjectFile);
+	}
+	return true;
+}
+
+int32 FEngineLoop::PreInit(const FLaunchOptions& InOptions)
+{
+	Options = InOptions;
+	GIsRequestingExit = false;
+
+	// The object system first: from its start-up on, every loaded module has its types registered.
+	FModuleManager& ModuleManager = FModuleManager::Get();
+	ModuleManager.LoadModuleChecked(FName("CoreUObject"));
+	ModuleManager.LoadModuleChecked(FName("Engine"));
+
+	if (!IProjectManager::Get().LoadProjectFile(Options.ProjectFile))
+	{
+		return 1;
+	}
+	IPluginManager::Get().RefreshPluginsList();
+	for (int32 Phase = ELoadingPhase::EarliestPossible; Phase <= ELoadingPhase::PostDefault; ++Phase)
+	{
+		if (!LoadModulesForPhase(Phase))
+		{
+			return 1;
+		}
+	}
+	return 0;
+}
+
+bool FEngineLoop::LoadModulesForPhase(int32 Phase)
+{
+	const ELoadingPhase::Type LoadingPhase = ELoadingPhase::Type(Phase);
+	const bool bPluginsLoaded = IPluginManager::Get().LoadModulesForEnabledPlugins(LoadingPhase);
+	return IProjectManager::Get().LoadModulesForProject(LoadingPhase) && bPluginsLoaded;
+}
+
+int32 FEngineLoop::Init()
+{
+	GEngine = NewObject<UEngine>(GetTransientPackage(), UEngine::StaticClass(), FName("GameEngine"));
+	GEngine->AddToRoot();
+	Viewport = NewObject<UGameViewportClient>(GEngine);
+	Viewport->AddToRoot();
+	Viewport->bColoredOutput = !Options.bNoColor && UGameViewportClient::IsOutputATerminal();
+	GEngine->GameViewport = Viewport;
+
+	if (!LoadModulesForPhase(ELoadingPhase::PostEngineInit))
+	{
+		return 1;
+	}
+
+	FString Error;
+	if (!LoadContentFile(Options.ContentFile, Content, Error))
+	{
+		FPlatformMisc::LowLevelOutputDebugString(*Error);
+		return 1;
+	}
+	BeginPlay();
+	return 0;
+}
+
+void FEngineLoop::BeginPlay()
+{
+	LevelScriptActor = NewObject<UObject>(Content.Package, Content.LevelScriptClass);
+	LevelScriptActor->AddToRoot();
+	bPlaying = true;
+	if (UFunction* Event = LevelScriptActor->FindFunction(FName("ReceiveBeginPlay")))
+	{
+		LevelScriptActor->ProcessEvent(Event, nullptr);
+	}
+}
+
+void FEngineLoop::Tick()
+{
+	++FrameCount;
+	if (UFunction* Event = LevelScriptActor ? LevelScriptActor->FindFunction(FName("ReceiveTick")) : nullptr)
+	{
+		FFunctionParameterBlock Parms(Event);
+		Parms.Get<float>(FName("DeltaSeconds")) = FixedDeltaSeconds;
+		LevelScriptActor->ProcessEvent(Event, Parms.GetData());
+	}
+	Viewport->Draw(FixedDeltaSeconds);
+	if (Options.MaxFrames > 0 && FrameCount >= Options.MaxFrames)
+	{
+		GIsRequestingExit = true;
+	}
+}
+
+void FEngineLoop::EndPlay()
+{
+	if (!bPlaying)
+	{
+		return;
+	}
+	bPlaying = false;
+	LevelScriptActor->RemoveFromRoot();
+	LevelScriptActor = nullptr;
+}
+
+void FEngineLoop::Exit()
+{
+	EndPlay();
+	FModuleManager::Get().UnloadModulesAtShutdown();
+	if (GEngine)
+	{
+		GEngine->GameViewport = nullptr;
+		GEngine->RemoveFromRoot();
+		GEngine = nullptr;
+	}
+	if (Viewport)
+	{
+		Viewport->RemoveFromRoot();
+		Viewport = nullptr;
+	}
+	if (Content.Package)
+	{
+		Content.Package->RemoveFromRoot();
+	}
+	CollectGarbage();
+}
+
+int32 GuardedMain(const TArray<FString>& Args)
+{
+	FLaunchOptions Options;
+	FString Error;
+	if (!FLaunchOptions::Parse(Args, Options, Error))
+	{
+		FPlatformMisc::LowLevelOutputDebugString(*(FString(TEXT("Quarnatel: ")) + Error
+			+ TEXT(". Usage: Quarnatel <project>.uproject [-Content=<file>] [-Frames=N] [-NoColor]")));
+		return 2;
+	}
+	FEngineLoop EngineLoop;
+	int32 ErrorLevel = EngineLoop.PreInit(Options);
+	if (ErrorLevel == 0)
+	{
+		ErrorLevel = EngineLoop.Init();
+	}
+	while (ErrorLevel == 0 && !GIsRequestingExit)
+	{
+		EngineLoop.Tick();
+	}
+	EngineLoop.Exit();
+	return ErrorLevel;
+}
