@@ -724,7 +724,7 @@ namespace
 			{
 				return FTypedExpr{G::Member(Found->second), Found->second};
 			}
-			Fail(Pointer, "a variable of the level or the event, found " + Quoted(Text) + ", which is none");
+			Fail(Pointer, "the name of a variable of the level or of the event, found " + Quoted(Text));
 		}
 
 		/**
