@@ -6,11 +6,24 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 namespace
 {
 	const std::string ProgramPath = QUARNATEL_PROGRAM;
 	const std::string ProjectDir = QUARNATEL_PROJECT_DIR;
 	const std::string ErrorContentDir = LAUNCHER_TEST_CONTENT_DIR "Errors/";
+	const std::string ExpectedDir = LAUNCHER_TEST_EXPECTED_DIR;
+	const std::string MissingPluginReport = "The project enables the plugin 'VaRest', which is not present; it is skipped.\n";
+
+	std::string ReadFile(const std::string& Path)
+	{
+		std::ifstream File(Path, std::ios::binary);
+		std::ostringstream Text;
+		Text << File.rdbuf();
+		return Text.str();
+	}
 
 	/** The login of the throwaway server, handed to content as run.sh hands it: in the environment. */
 	std::map<std::string, std::string> ServerLogin()
@@ -19,9 +32,10 @@ namespace
 		return {{"QUARNATEL_DB_HOST", Server.Host}, {"QUARNATEL_DB_USER", Server.User}, {"QUARNATEL_DB_PASSWORD", Server.Password}};
 	}
 
+	/** Runs a content file; the frame limit only stops content that never quits by itself. */
 	FProgramRun RunContent(const std::string& ContentFile)
 	{
-		return RunProgram(ProgramPath, {ProjectDir + "Quarnatel.uproject", "-Content=" + ContentFile, "-Frames=3", "-NoColor"}, ServerLogin(), ProjectDir);
+		return RunProgram(ProgramPath, {ProjectDir + "Quarnatel.uproject", "-Content=" + ContentFile, "-Frames=300", "-NoColor"}, ServerLogin(), ProjectDir);
 	}
 
 	struct FLoaderErrorCase
@@ -55,10 +69,25 @@ namespace
 
 		EXPECT_EQ(Run.ExitCode, 1);
 		EXPECT_EQ(Run.Out, "");
-		EXPECT_EQ(Run.Err, "The project enables the plugin 'VaRest', which is not present; it is skipped.\n" + File + Case.Message + "\n");
+		EXPECT_EQ(Run.Err, MissingPluginReport + File + Case.Message + "\n");
 		EXPECT_TRUE(Log.ReadEntries().empty());
 	}
 
 	INSTANTIATE_TEST_SUITE_P(Launcher, FLoaderErrorTest, ::testing::ValuesIn(LoaderErrorCases),
 		[](const ::testing::TestParamInfo<FLoaderErrorCase>& Info) { return std::string(Info.param.File); });
+
+	TEST(QuarnatelProgram, TheDemoShowsTheCheckedInTranscript)
+	{
+		// Nothing the demo shows changes from run to run, so the transcript is compared whole.
+		const FProgramRun Run = RunContent(ProjectDir + "Content/Maps/Demo.json");
+
+		EXPECT_EQ(Run.ExitCode, 0);
+		EXPECT_EQ(Run.Err, MissingPluginReport);
+#if UE_BUILD_SHIPPING
+		// The shipped program shows no on-screen text: the demo runs all the same and quits.
+		EXPECT_EQ(Run.Out, "");
+#else
+		EXPECT_EQ(Run.Out, ReadFile(ExpectedDir + "Demo.transcript"));
+#endif
+	}
 }
