@@ -5,7 +5,8 @@
 
 #include <string>
 
-IMPLEMENT_PRIMARY_GAME_MODULE(FDefaultGameModuleImpl, Quarnatel, Quarnatel);
+// The program links the game module Quarnatel, whose IMPLEMENT_PRIMARY_GAME_MODULE defines the
+// globals and operators tested here.
 
 namespace
 {
