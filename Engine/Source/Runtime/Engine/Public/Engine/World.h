@@ -24,11 +24,11 @@ public:
 	 */
 	AActor* SpawnActor(UClass* Class);
 
-	/** SpawnActor, answering the actor as T; null when Class is not T or derived from it. */
+	/** SpawnActor, answering the actor as T; spawns nothing and answers null when Class is not T or derived from it. */
 	template<class T>
 	T* SpawnActor(UClass* Class)
 	{
-		return Cast<T>(SpawnActor(Class));
+		return Class && Class->IsChildOf(T::StaticClass()) ? static_cast<T*>(SpawnActor(Class)) : nullptr;
 	}
 
 	/** Begins play for every actor of the world; actors spawned later begin play when they are spawned. */
