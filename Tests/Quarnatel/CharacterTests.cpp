@@ -133,7 +133,7 @@ namespace
 		FContentClassCase{ "DerivedFromMyCharacter", &AMyCharacter::StaticClass, true },
 		FContentClassCase{ "DerivedFromTheEnginesCharacter", &ACharacter::StaticClass, false }), FCaseName());
 
-	TEST_F(FWorldTest, AnActorSpawnedDuringPlayBeginsPlayAtOnceAndOnceDestroyedTicksNoMore)
+	TEST_F(FWorldTest, AnActorSpawnedDuringPlayBeginsPlayAtOnceLivesWithTheWorldAndOnceDestroyedTicksNoMore)
 	{
 		const FCountingClass Counting = MakeCountingClass(AMyCharacter::StaticClass());
 		World->BeginPlay();
@@ -143,10 +143,17 @@ namespace
 		World->Tick(0.1f);
 		EXPECT_EQ(Counting.TicksOf(Actor), 1);
 
+		// Nothing but the world refers to the actor and its class.
+		CollectGarbage();
+		ASSERT_EQ(World->GetActors().Num(), 1);
+		EXPECT_EQ(World->GetActors()[0], Actor);
+		World->Tick(0.1f);
+		EXPECT_EQ(Counting.TicksOf(Actor), 2);
+
 		EXPECT_TRUE(Actor->Destroy());
 		World->Tick(0.1f);
 
-		EXPECT_EQ(Counting.TicksOf(Actor), 1);
+		EXPECT_EQ(Counting.TicksOf(Actor), 2);
 		EXPECT_FALSE(Actor->HasActorBegunPlay());
 		EXPECT_TRUE(Actor->IsActorBeingDestroyed());
 		EXPECT_FALSE(World->GetActors().Contains(Actor));
