@@ -55,3 +55,6 @@ IMPLEMENT_MODULE(FStartupEarliestModule, StartupEarliest)
 IMPLEMENT_MODULE(FStartupPluginModule, StartupPlugin)
 IMPLEMENT_MODULE(FStartupGameModule, StartupGame)
 IMPLEMENT_MODULE(FStartupLateModule, StartupLate)
+
+// The test program's one set of program-wide definitions, which a game has from its primary module.
+IMPLEMENT_APPLICATION(LauncherTestFixtures, "LauncherTests")

@@ -2,9 +2,11 @@
 
 #include "Engine/Engine.h"
 #include "Engine/GameViewportClient.h"
+#include "Engine/World.h"
+#include "GameFramework/GameModeBase.h"
+#include "GameFramework/Pawn.h"
 #include "Interfaces/IPluginManager.h"
 #include "Interfaces/IProjectManager.h"
-#include "KismetCompiler.h"
 #include "ModuleDescriptor.h"
 #include "Modules/ModuleManager.h"
 
@@ -100,6 +102,7 @@ int32 FEngineLoop::PreInit(const FLaunchOptions& InOptions)
 	{
 		return 1;
 	}
+	IPluginManager::Get().SetEngineDirectory(GForeignEngineDir ? FString(GForeignEngineDir) : FString());
 	IPluginManager::Get().RefreshPluginsList();
 	for (int32 Phase = ELoadingPhase::EarliestPossible; Phase <= ELoadingPhase::PostDefault; ++Phase)
 	{
@@ -144,24 +147,30 @@ int32 FEngineLoop::Init()
 
 void FEngineLoop::BeginPlay()
 {
-	LevelScriptActor = NewObject<UObject>(Content.Package, Content.LevelScriptClass);
-	LevelScriptActor->AddToRoot();
-	bPlaying = true;
-	if (UFunction* Event = LevelScriptActor->FindFunction(FName("ReceiveBeginPlay")))
+	World = NewObject<UWorld>(GetTransientPackage(), UWorld::StaticClass(), FName("World"));
+	World->AddToRoot();
+
+	// The world settings of the level: its game mode, which names the player's pawn.
+	GameMode = World->SpawnActor<AGameModeBase>(Content.GameModeClass ? Content.GameModeClass : AGameModeBase::StaticClass());
+	if (Content.DefaultPawnClass)
 	{
-		LevelScriptActor->ProcessEvent(Event, nullptr);
+		GameMode->DefaultPawnClass = Content.DefaultPawnClass;
 	}
+	if (GameMode->DefaultPawnClass)
+	{
+		World->SpawnActor<APawn>(GameMode->DefaultPawnClass);
+	}
+
+	LevelScriptActor = World->SpawnActor<AActor>(Content.LevelScriptClass);
+	// A Blueprint with a tick event ticks, as the editor's compiler sets it up.
+	LevelScriptActor->PrimaryActorTick.bCanEverTick = Content.LevelScriptClass->FindFunctionByName(FName("ReceiveTick"), false) != nullptr;
+	World->BeginPlay();
 }
 
 void FEngineLoop::Tick()
 {
 	++FrameCount;
-	if (UFunction* Event = LevelScriptActor ? LevelScriptActor->FindFunction(FName("ReceiveTick")) : nullptr)
-	{
-		FFunctionParameterBlock Parms(Event);
-		Parms.Get<float>(FName("DeltaSeconds")) = FixedDeltaSeconds;
-		LevelScriptActor->ProcessEvent(Event, Parms.GetData());
-	}
+	World->Tick(FixedDeltaSeconds);
 	Viewport->Draw(FixedDeltaSeconds);
 	if (Options.MaxFrames > 0 && FrameCount >= Options.MaxFrames)
 	{
@@ -171,12 +180,14 @@ void FEngineLoop::Tick()
 
 void FEngineLoop::EndPlay()
 {
-	if (!bPlaying)
+	if (!World)
 	{
 		return;
 	}
-	bPlaying = false;
-	LevelScriptActor->RemoveFromRoot();
+	World->EndPlay(EEndPlayReason::Quit);
+	World->RemoveFromRoot();
+	World = nullptr;
+	GameMode = nullptr;
 	LevelScriptActor = nullptr;
 }
 

@@ -4,7 +4,10 @@
 #include "CoreMinimal.h"
 #include "ContentLoader.h"
 
+class AActor;
+class AGameModeBase;
 class UGameViewportClient;
+class UWorld;
 
 /** What the command line asks of the program, in the engine's style: Quarnatel.uproject -Content=<file> -Frames=N -NoColor. */
 struct LAUNCHER_API FLaunchOptions
@@ -46,10 +49,10 @@ public:
 		return FrameCount;
 	}
 
-	/** The content that plays; empty before Init. */
-	const FLoadedContent& GetContent() const
+	/** The world that plays; none before Init and after Exit. */
+	UWorld* GetWorld() const
 	{
-		return Content;
+		return World;
 	}
 
 private:
@@ -61,9 +64,10 @@ private:
 	FLaunchOptions Options;
 	FLoadedContent Content;
 	UGameViewportClient* Viewport = nullptr;
-	UObject* LevelScriptActor = nullptr;
+	UWorld* World = nullptr;
+	AGameModeBase* GameMode = nullptr;
+	AActor* LevelScriptActor = nullptr;
 	int32 FrameCount = 0;
-	bool bPlaying = false;
 };
 
 /** The program: parses the command line, then runs the engine loop until exit is requested; answers the exit code. */

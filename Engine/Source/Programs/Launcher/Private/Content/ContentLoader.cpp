@@ -1,6 +1,9 @@
 #include "ContentLoader.h"
 
 #include "Content/ContentSourceLines.h"
+#include "GameFramework/Actor.h"
+#include "GameFramework/GameModeBase.h"
+#include "GameFramework/Pawn.h"
 #include "Kismet/KismetArrayLibrary.h"
 #include "Kismet/KismetMathLibrary.h"
 #include "Kismet/GameplayStatics.h"
@@ -273,8 +276,8 @@ namespace
 			ExpectObject(Root, "", "the content: an object with \"Level\"");
 			CheckKeys(Root, "", {"Structs", "GameMode", "DefaultPawnClass", "Level"});
 			BuildStructs();
-			Out.GameModeClass = Root.contains("GameMode") ? FindClass(Root["GameMode"], "/GameMode", nullptr) : nullptr;
-			Out.DefaultPawnClass = Root.contains("DefaultPawnClass") ? FindClass(Root["DefaultPawnClass"], "/DefaultPawnClass", nullptr) : nullptr;
+			Out.GameModeClass = Root.contains("GameMode") ? FindClass(Root["GameMode"], "/GameMode", AGameModeBase::StaticClass()) : nullptr;
+			Out.DefaultPawnClass = Root.contains("DefaultPawnClass") ? FindClass(Root["DefaultPawnClass"], "/DefaultPawnClass", APawn::StaticClass()) : nullptr;
 			Out.LevelScriptClass = BuildLevel(Member(Root, "", "Level"), "/Level");
 			Out.Package = Package;
 		}
@@ -509,7 +512,7 @@ namespace
 			ExpectObject(Level, Pointer, "the level: an object with \"ParentClass\" and \"Events\"");
 			CheckKeys(Level, Pointer, {"Name", "ParentClass", "Variables", "Events"});
 			const std::string Name = Level.contains("Name") ? StringOf(Level["Name"], Pointer + "/Name", "the level's name") : std::string("Level");
-			UClass* Parent = FindClass(Member(Level, Pointer, "ParentClass"), Pointer + "/ParentClass", nullptr);
+			UClass* Parent = FindClass(Member(Level, Pointer, "ParentClass"), Pointer + "/ParentClass", AActor::StaticClass());
 			FBlueprintClassBuilder ClassBuilder(Package, FName(*FromUtf8(Name + "_C")), Parent);
 			Class = ClassBuilder.GetClass();
 
