@@ -32,6 +32,27 @@ namespace
 		EXPECT_EQ(LauncherTestEvents(), Expected);
 	}
 
+	TEST(EngineLoop, ContentStatementsLoopBranchSetReadFieldsAndConstruct)
+	{
+		const TArray<FString> Args = {StartupProjectDir + TEXT("Startup.uproject"), TEXT("-Content=") + StartupProjectDir + TEXT("Statements.json"), TEXT("-Frames=5")};
+		LauncherTestEvents().clear();
+
+		EXPECT_EQ(GuardedMain(Args), 0);
+
+		std::vector<std::string> ContentEvents;
+		for (const std::string& Event : LauncherTestEvents())
+		{
+			if (Event.rfind("Content.", 0) == 0)
+			{
+				ContentEvents.push_back(Event);
+			}
+		}
+		// The tick event quits in the first frame, so the frame limit is never reached.
+		const std::vector<std::string> Expected = {"Content.0a", "Content.1b", "Content.2c", "Content.then", "Content.else", "Content.Kestrel",
+			"Content.47", "Content.Object LauncherTestObject", "Content.Tick"};
+		EXPECT_EQ(ContentEvents, Expected);
+	}
+
 	struct FCommandLineCase
 	{
 		const char* Name;

@@ -14,6 +14,11 @@ void ULauncherTestLibrary::RecordContentEvent(const FString& Event)
 	LauncherTestEvents().push_back("Content." + std::string(TCHAR_TO_UTF8(*Event)));
 }
 
+void ULauncherTestLibrary::RecordObjectClass(UObject* Object)
+{
+	LauncherTestEvents().push_back("Content.Object " + std::string(Object ? TCHAR_TO_UTF8(*Object->GetClass()->GetName()) : "None"));
+}
+
 ULauncherTestObject::ULauncherTestObject()
 {
 	if (HasAnyFlags(RF_ClassDefaultObject))

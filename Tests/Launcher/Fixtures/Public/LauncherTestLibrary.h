@@ -22,4 +22,8 @@ public:
 	/** Records "Content.<Event>". */
 	UFUNCTION(BlueprintCallable, Category = "Test")
 	static void RecordContentEvent(const FString& Event);
+
+	/** Records "Content.Object <class name>", or "Content.Object None". */
+	UFUNCTION(BlueprintCallable, Category = "Test")
+	static void RecordObjectClass(UObject* Object);
 };
