@@ -12,13 +12,13 @@
 
 #include <gtest/gtest.h>
 
+using MySQLTest::ConnectionFailureText;
 using MySQLTest::Utf8;
 
 namespace
 {
 	using FEvents = std::vector<std::string>;
 
-	const char* const ConnectionFailureText = "The database connection failed. Please check whether the IP, user and password are correct!";
 	const char* const QueryFailureText = "Searched failed, check SQL statement!";
 
 	/** A connection object that holds a scripted connection. */
@@ -80,10 +80,7 @@ namespace
 		EXPECT_FALSE(QueryUnreachable(ConnectionObj, Rows));
 		ASSERT_EQ(Rows.Num(), 1);
 		EXPECT_EQ(Utf8(Rows[0]), "kept");
-		if (MySQLTest::bMessagesRecorded)
-		{
-			EXPECT_EQ(ShownTexts(), FEvents{ConnectionFailureText});
-		}
+		ExpectShown({ConnectionFailureText});
 		EXPECT_EQ(*Events, FEvents{});
 	}
 
@@ -95,10 +92,7 @@ namespace
 		TArray<FString> Rows;
 		EXPECT_FALSE(QueryUnreachable(nullptr, Rows));
 		EXPECT_EQ(Rows.Num(), 0);
-		if (MySQLTest::bMessagesRecorded)
-		{
-			EXPECT_EQ(ShownTexts(), FEvents{ConnectionFailureText});
-		}
+		ExpectShown({ConnectionFailureText});
 	}
 
 	TEST_F(FConnectionObjTest, DisconnectClosesAndDeletesTheConnectionAndKeepsTheTexts)
@@ -134,9 +128,8 @@ namespace
 		EXPECT_EQ(*Events, (FEvents{"close", "delete connection"}));
 	}
 
-	struct FStateCase
+	struct FStateCase : FNamedCase
 	{
-		const char* Name;
 		EScriptedAnswer Answer;
 		bool bExpected;
 	};
@@ -185,9 +178,8 @@ namespace
 
 	INSTANTIATE_TEST_SUITE_P(ConnectionObj, FReconnectTest, ::testing::ValuesIn(ReconnectCases), FCaseName());
 
-	struct FCheckCase
+	struct FCheckCase : FNamedCase
 	{
-		const char* Name;
 		EScriptedAnswer IsClosed;
 		EScriptedAnswer Reconnect;
 		FEvents ExpectedEvents;
@@ -255,10 +247,7 @@ namespace
 		EXPECT_EQ(Rows.Num(), 1);
 		EXPECT_EQ(*Events, GetParam().ExpectedEvents);
 		EXPECT_EQ(ConnectionObj->SqlConnection, Held);
-		if (MySQLTest::bMessagesRecorded)
-		{
-			EXPECT_EQ(ShownTexts(), FEvents{GetParam().ExpectedText});
-		}
+		ExpectShown({GetParam().ExpectedText});
 	}
 
 	INSTANTIATE_TEST_SUITE_P(ConnectionCheck, FFailingCheckTest, ::testing::ValuesIn(FailingCheckCases), FCaseName());

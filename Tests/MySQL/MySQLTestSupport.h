@@ -33,6 +33,12 @@ namespace MySQLTest
 	/** Whether the build records on-screen messages at all (Shipping compiles them out). */
 	constexpr bool bMessagesRecorded = !UE_BUILD_SHIPPING;
 
+	/** The outcome text of every statement function that finds no usable connection. */
+	extern const char* const ConnectionFailureText;
+
+	/** Pattern with each "<db>" replaced by Name. */
+	std::string WithDatabaseName(std::string Pattern, const std::string& Name);
+
 	/** The test server's host and its privileged account, as a graph would pass them. */
 	struct FLogin
 	{
@@ -78,6 +84,9 @@ protected:
 	/** The texts of the messages shown so far, newest first. */
 	std::vector<std::string> ShownTexts() const;
 
+	/** Expects exactly these messages shown so far, newest first, where the build records any. */
+	void ExpectShown(const std::vector<std::string>& NewestFirst) const;
+
 	/** The engine object that GEngine names for the test. */
 	UEngine& Engine() const { return *EngineObject; }
 
@@ -97,4 +106,21 @@ protected:
 	FString ScratchName() const;
 
 	std::optional<FScratchDatabase> Scratch;
+};
+
+/** FMySQLScratchTest that counts the client sessions on the server, to tell whether a call leaves one behind. */
+class FMySQLSessionTest : public FMySQLScratchTest
+{
+protected:
+	void SetUp() override;
+	void TearDown() override;
+
+	/** Takes the count that ExpectSessions compares with; SetUp takes it first, a fixture again after opening connections of its own. */
+	void CountSessionsBefore();
+
+	/** Expects the server to hold Extra sessions more than before, once the count settles. */
+	void ExpectSessions(int64_t Extra = 0) const;
+
+	std::optional<MySQLTest::FSessionCounter> Sessions;
+	int64_t SessionsBefore = 0;
 };
