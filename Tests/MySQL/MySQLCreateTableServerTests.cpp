@@ -58,23 +58,13 @@ namespace
 	}
 
 	/** A scratch database with one table, and a connection object connected to it. */
-	class FCreateTableTest : public FMySQLScratchTest
+	class FCreateTableTest : public FMySQLConnectedTest
 	{
 	protected:
 		void SetUp() override
 		{
-			FMySQLScratchTest::SetUp();
-			Admin = FTestServer::Get().ConnectAsRoot(Scratch->GetName());
+			FMySQLConnectedTest::SetUp();
 			TestDatabase::Execute(*Admin, "CREATE TABLE items (id INT)");
-			ConnectionObj = NewConnectionObject();
-			const MySQLTest::FLogin Root = MySQLTest::RootLogin();
-			ASSERT_TRUE(ConnectionObj->ConnectMySQL(Root.Host, Root.User, Root.Password, ScratchName(), false));
-		}
-
-		void TearDown() override
-		{
-			Admin.reset();
-			FMySQLScratchTest::TearDown();
 		}
 
 		static TMap<FString, FString> MapOf(const FColumns& Columns)
@@ -103,9 +93,6 @@ namespace
 			return TestDatabase::QueryText(*Admin, "SELECT COALESCE(GROUP_CONCAT(COLUMN_NAME ORDER BY ORDINAL_POSITION SEPARATOR ','), '')"
 				" FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '" + Table + "'");
 		}
-
-		std::unique_ptr<sql::Connection> Admin;
-		UMySQLConnectionObj* ConnectionObj = nullptr;
 	};
 
 	using FCreateTableStatementTest = TCaseTest<FCreateTableTest, FCreateTableCase>;

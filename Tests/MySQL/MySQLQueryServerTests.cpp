@@ -26,26 +26,16 @@ namespace
 	const char* const FailureText = "Searched failed, check SQL statement!";
 
 	/** A table of five rows in a scratch database, and a connection object connected to it. */
-	class FQueryTest : public FMySQLScratchTest
+	class FQueryTest : public FMySQLConnectedTest
 	{
 	protected:
 		void SetUp() override
 		{
-			FMySQLScratchTest::SetUp();
-			Admin = FTestServer::Get().ConnectAsRoot(Scratch->GetName());
+			FMySQLConnectedTest::SetUp();
 			TestDatabase::Execute(*Admin, "CREATE TABLE items (id INT PRIMARY KEY, name VARCHAR(32) NULL, note VARCHAR(32) NULL) CHARACTER SET utf8mb4");
 			TestDatabase::Execute(*Admin, "INSERT INTO items VALUES"
 				" (1, '', 'x'), (2, NULL, 'y'), (3, 'a/@b', 'z'), (4, CONCAT('a', CHAR(0), 'b'), 'w'),"
 				" (5, 'h\xC3\xA9 \xF0\x9F\x98\x80', 'v')");
-			ConnectionObj = NewConnectionObject();
-			const MySQLTest::FLogin Root = MySQLTest::RootLogin();
-			ASSERT_TRUE(ConnectionObj->ConnectMySQL(Root.Host, Root.User, Root.Password, ScratchName(), false));
-		}
-
-		void TearDown() override
-		{
-			Admin.reset();
-			FMySQLScratchTest::TearDown();
 		}
 
 		bool Query(TArray<FString>& Rows, const char* Columns, const char* Condition, const char* Table = "items")
@@ -72,8 +62,6 @@ namespace
 			return Texts;
 		}
 
-		std::unique_ptr<sql::Connection> Admin;
-		UMySQLConnectionObj* ConnectionObj = nullptr;
 		FConnectorEvents Events = MakeConnectorEvents();
 	};
 

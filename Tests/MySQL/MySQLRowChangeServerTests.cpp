@@ -80,24 +80,14 @@ namespace
 	};
 
 	/** A table of two rows in a scratch database, and a connection object connected to it. */
-	class FRowChangeTest : public FMySQLScratchTest, public ::testing::WithParamInterface<std::tuple<FRowChangeCase, bool>>
+	class FRowChangeTest : public FMySQLConnectedTest, public ::testing::WithParamInterface<std::tuple<FRowChangeCase, bool>>
 	{
 	protected:
 		void SetUp() override
 		{
-			FMySQLScratchTest::SetUp();
-			Admin = FTestServer::Get().ConnectAsRoot(Scratch->GetName());
+			FMySQLConnectedTest::SetUp();
 			TestDatabase::Execute(*Admin, "CREATE TABLE scores (name VARCHAR(32) PRIMARY KEY, score INT) CHARACTER SET utf8mb4");
 			TestDatabase::Execute(*Admin, "INSERT INTO scores VALUES ('bob', 1), ('cid', 2)");
-			ConnectionObj = NewConnectionObject();
-			const MySQLTest::FLogin Root = MySQLTest::RootLogin();
-			ASSERT_TRUE(ConnectionObj->ConnectMySQL(Root.Host, Root.User, Root.Password, ScratchName(), false));
-		}
-
-		void TearDown() override
-		{
-			Admin.reset();
-			FMySQLScratchTest::TearDown();
 		}
 
 		bool Change(const FRowChangeCase& Case, bool bShowErrorMsg)
@@ -118,9 +108,6 @@ namespace
 		{
 			return TestDatabase::QueryText(*Admin, "SELECT COALESCE(GROUP_CONCAT(name, '=', score ORDER BY name SEPARATOR ','), '') FROM scores");
 		}
-
-		std::unique_ptr<sql::Connection> Admin;
-		UMySQLConnectionObj* ConnectionObj = nullptr;
 	};
 
 	TEST_P(FRowChangeTest, SendsItsStatementAndAnswersByTheOutcome)

@@ -128,6 +128,25 @@ FString FMySQLScratchTest::ScratchName() const
 	return MySQLTest::Text(Scratch->GetName());
 }
 
+FMySQLConnectedTest::FMySQLConnectedTest() = default;
+
+FMySQLConnectedTest::~FMySQLConnectedTest() = default;
+
+void FMySQLConnectedTest::SetUp()
+{
+	FMySQLScratchTest::SetUp();
+	Admin = FTestServer::Get().ConnectAsRoot(Scratch->GetName());
+	ConnectionObj = NewConnectionObject();
+	const MySQLTest::FLogin Root = MySQLTest::RootLogin();
+	ASSERT_TRUE(ConnectionObj->ConnectMySQL(Root.Host, Root.User, Root.Password, ScratchName(), false));
+}
+
+void FMySQLConnectedTest::TearDown()
+{
+	Admin.reset();
+	FMySQLScratchTest::TearDown();
+}
+
 void FMySQLSessionTest::SetUp()
 {
 	FMySQLScratchTest::SetUp();

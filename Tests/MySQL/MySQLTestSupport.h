@@ -108,6 +108,23 @@ protected:
 	std::optional<FScratchDatabase> Scratch;
 };
 
+/**
+ * FMySQLScratchTest with a connection object connected to the scratch database, and a root
+ * connection of the test's own to it (Admin) for laying out tables and reading them back.
+ */
+class FMySQLConnectedTest : public FMySQLScratchTest
+{
+protected:
+	FMySQLConnectedTest();
+	~FMySQLConnectedTest() override;
+
+	void SetUp() override;
+	void TearDown() override;
+
+	std::unique_ptr<sql::Connection> Admin;
+	UMySQLConnectionObj* ConnectionObj = nullptr;
+};
+
 /** FMySQLScratchTest that counts the client sessions on the server, to tell whether a call leaves one behind. */
 class FMySQLSessionTest : public FMySQLScratchTest
 {
