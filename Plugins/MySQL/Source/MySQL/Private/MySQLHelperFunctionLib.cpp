@@ -9,28 +9,6 @@
 #include <cppconn/resultset.h>
 #include <cppconn/resultset_metadata.h>
 
-namespace
-{
-	/** Runs Sql with executeUpdate: rows changed are success, none is the zero-row outcome. */
-	FMySQLStatementWork RunCountedUpdate(const std::string& Sql)
-	{
-		return [&Sql](FMySQLStatementCall& Call)
-		{
-			return Call.ExecuteUpdate(Sql) != 0 ? EMySQLStatementOutcome::Success : EMySQLStatementOutcome::ZeroRows;
-		};
-	}
-
-	/** Prepares Keyword directly followed by Name, once connected, and runs it once; the count is not used. */
-	FMySQLStatementWork RunPreparedOnce(const char* Keyword, const std::string& Name)
-	{
-		return [Keyword, &Name](FMySQLStatementCall& Call)
-		{
-			Call.ExecutePreparedUpdate(Keyword + Name);
-			return EMySQLStatementOutcome::Success;
-		};
-	}
-}
-
 bool UMySQLHelperFunctionLib::MySqlDBConnectTest(const FString& StringIP, const FString& User, const FString& Password, const FString& DatabaseName, const bool ShowErrorMsg)
 {
 	std::unique_ptr<sql::Connection> Connection = OpenMySQLConnection(StringIP, User, Password, DatabaseName);
@@ -58,6 +36,28 @@ bool UMySQLHelperFunctionLib::MySqlDBExecute(const FString& StringIP, const FStr
 			Call.Execute(Sql);
 			return EMySQLStatementOutcome::Success;
 		});
+}
+
+namespace
+{
+	/** Runs Sql with executeUpdate: rows changed are success, none is the zero-row outcome. */
+	FMySQLStatementWork RunCountedUpdate(const std::string& Sql)
+	{
+		return [&Sql](FMySQLStatementCall& Call)
+		{
+			return Call.ExecuteUpdate(Sql) != 0 ? EMySQLStatementOutcome::Success : EMySQLStatementOutcome::ZeroRows;
+		};
+	}
+
+	/** Prepares Keyword directly followed by Name, once connected, and runs it once; the count is not used. */
+	FMySQLStatementWork RunPreparedOnce(const char* Keyword, const std::string& Name)
+	{
+		return [Keyword, &Name](FMySQLStatementCall& Call)
+		{
+			Call.ExecutePreparedUpdate(Keyword + Name);
+			return EMySQLStatementOutcome::Success;
+		};
+	}
 }
 
 bool UMySQLHelperFunctionLib::MySqlDBInsertSingleData(UMySQLConnectionObj* ConnectionObj, const FString& TableName, const FString& Type, const FString& Value, const bool ShowErrorMsg)
