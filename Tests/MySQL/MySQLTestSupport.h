@@ -1,6 +1,7 @@
 // What the database plugin's tests share: text conversion for comparisons, the engine object
-// that receives outcome messages, the test server's login as engine strings, session counts,
-// scratch databases.
+// that receives outcome messages and what a test expects of them, the connection-failure text,
+// the test server's login as engine strings, session counts, scratch databases and a connection
+// object connected to one.
 
 #pragma once
 
