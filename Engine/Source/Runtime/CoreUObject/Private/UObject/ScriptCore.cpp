@@ -200,6 +200,11 @@ void FFrame::KismetExecutionMessage(const TCHAR* Message)
 void UObject::ProcessEvent(UFunction* Function, void* Parms)
 {
 	checkf(Function, TEXT("ProcessEvent needs a function"));
+	if (!Function->HasAnyFunctionFlags(FUNC_Native) && Function->Script.Num() == 0)
+	{
+		// An event that no class defined by content implements: there is nothing to run.
+		return;
+	}
 	uint8* Block = static_cast<uint8*>(Parms);
 	uint8* ReturnValueAddress = Function->ReturnValueOffset != MAX_uint16 ? Block + Function->ReturnValueOffset : nullptr;
 	FOutParmList OutParms(Function->NumParms);
