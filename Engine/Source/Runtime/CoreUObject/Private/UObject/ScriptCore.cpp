@@ -138,6 +138,9 @@ FFrame::FFrame(UObject* InObject, UFunction* InNode, void* InLocals, FFrame* InP
 
 void FFrame::Step(UObject* Context, RESULT_DECL)
 {
+	// Only a variable leaves a record of its storage: a constant, a call or a skipped access
+	// must not hand a by-reference parameter whatever an earlier step left behind.
+	MostRecentPropertyAddress = nullptr;
 	const uint8 Token = *Code++;
 	GNatives[Token](Context, *this, RESULT_PARAM);
 }
@@ -233,8 +236,10 @@ void UObject::CallFunction(FFrame& Stack, RESULT_DECL, UFunction* Function)
 {
 	if (Function->HasAnyFunctionFlags(FUNC_Native))
 	{
-		// The thunk reads its arguments straight from the caller's code.
+		// The thunk reads its arguments straight from the caller's code, which leaves the record
+		// of its last argument; the call's result is no variable of the caller's.
 		CallWithResult(Function, RESULT_PARAM, [&](void* Result) { Function->Invoke(this, Stack, Result); });
+		Stack.MostRecentPropertyAddress = nullptr;
 		return;
 	}
 
@@ -261,6 +266,7 @@ void UObject::CallFunction(FFrame& Stack, RESULT_DECL, UFunction* Function)
 	FFrame NewStack(this, Function, Locals.Get(), &Stack, Function->Children);
 	NewStack.OutParms = OutParms.GetHead();
 	CallWithResult(Function, RESULT_PARAM, [&](void* Result) { Function->Invoke(this, NewStack, Result); });
+	Stack.MostRecentPropertyAddress = nullptr;
 }
 
 DEFINE_FUNCTION(UObject::ProcessInternal)
@@ -457,6 +463,8 @@ namespace
 		{
 			FFrame::KismetExecutionMessage(TEXT("Accessed None: the object of a call or variable access is none"));
 		}
+		// The record is still that of the variable which held the none, not of the skipped access.
+		Stack.MostRecentPropertyAddress = nullptr;
 		Stack.Code += Skip;
 		if (RValueProperty && RESULT_PARAM)
 		{
