@@ -83,11 +83,7 @@ namespace
 
 		EXPECT_EQ(Run.ExitCode, 0);
 		EXPECT_EQ(Run.Err, MissingPluginReport);
-#if UE_BUILD_SHIPPING
 		// The shipped program shows no on-screen text: the demo runs all the same and quits.
-		EXPECT_EQ(Run.Out, "");
-#else
-		EXPECT_EQ(Run.Out, ReadFile(ExpectedDir + "Demo.transcript"));
-#endif
+		EXPECT_EQ(Run.Out, UE_BUILD_SHIPPING ? std::string() : ReadFile(ExpectedDir + "Demo.transcript"));
 	}
 }
