@@ -1,5 +1,6 @@
 // The program Quarnatel as a user runs it, against the throwaway server: a content file with a
 // mistake stops it before anything reaches the server.
+#include "CaseTables.h"
 #include "GeneralLog.h"
 #include "ProgramRun.h"
 #include "TestServer.h"
@@ -38,9 +39,9 @@ namespace
 		return RunProgram(ProgramPath, {ProjectDir + "Quarnatel.uproject", "-Content=" + ContentFile, "-Frames=300", "-NoColor"}, ServerLogin(), ProjectDir);
 	}
 
-	struct FLoaderErrorCase
+	/** Named after the content file in Content/Errors. */
+	struct FLoaderErrorCase : FNamedCase
 	{
-		const char* File;
 		const char* Message;
 	};
 
@@ -55,14 +56,12 @@ namespace
 		{"UnknownVariable", ":24: expected the name of a variable of the level or of the event, found \"Greeting\""},
 	};
 
-	class FLoaderErrorTest : public ::testing::TestWithParam<FLoaderErrorCase>
-	{
-	};
+	using FLoaderErrorTest = ::testing::TestWithParam<FLoaderErrorCase>;
 
 	TEST_P(FLoaderErrorTest, StopsTheProgramWithWhereAndWhatBeforeAnythingReachesTheServer)
 	{
 		const FLoaderErrorCase& Case = GetParam();
-		const std::string File = ErrorContentDir + Case.File + ".json";
+		const std::string File = ErrorContentDir + Case.Name + ".json";
 		const FGeneralLog Log;
 
 		const FProgramRun Run = RunContent(File);
@@ -73,8 +72,7 @@ namespace
 		EXPECT_TRUE(Log.ReadEntries().empty());
 	}
 
-	INSTANTIATE_TEST_SUITE_P(Launcher, FLoaderErrorTest, ::testing::ValuesIn(LoaderErrorCases),
-		[](const ::testing::TestParamInfo<FLoaderErrorCase>& Info) { return std::string(Info.param.File); });
+	INSTANTIATE_TEST_SUITE_P(Launcher, FLoaderErrorTest, ::testing::ValuesIn(LoaderErrorCases), FCaseName());
 
 	TEST(QuarnatelProgram, TheDemoShowsTheCheckedInTranscript)
 	{

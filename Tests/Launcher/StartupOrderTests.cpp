@@ -1,5 +1,6 @@
 // The engine loop in-process, on a project of recording modules: start-up by loading phase,
 // default objects before any content, shut-down in reverse.
+#include "CaseTables.h"
 #include "LaunchEngineLoop.h"
 #include "LauncherTestLibrary.h"
 
@@ -53,9 +54,8 @@ namespace
 		EXPECT_EQ(ContentEvents, Expected);
 	}
 
-	struct FCommandLineCase
+	struct FCommandLineCase : FNamedCase
 	{
-		const char* Name;
 		std::vector<const char*> Args;
 		bool bAccepted;
 		const char* ContentFile;
@@ -74,9 +74,7 @@ namespace
 		{"NoProject", {"-Frames=3"}, false, "", 0, false, "no project file given"},
 	};
 
-	class FCommandLineTest : public ::testing::TestWithParam<FCommandLineCase>
-	{
-	};
+	using FCommandLineTest = ::testing::TestWithParam<FCommandLineCase>;
 
 	TEST_P(FCommandLineTest, ReadsTheEngineStyleCommandLine)
 	{
@@ -100,6 +98,5 @@ namespace
 		}
 	}
 
-	INSTANTIATE_TEST_SUITE_P(Launcher, FCommandLineTest, ::testing::ValuesIn(CommandLineCases),
-		[](const ::testing::TestParamInfo<FCommandLineCase>& Info) { return std::string(Info.param.Name); });
+	INSTANTIATE_TEST_SUITE_P(Launcher, FCommandLineTest, ::testing::ValuesIn(CommandLineCases), FCaseName());
 }
