@@ -3,6 +3,8 @@
 #include "CoreTypes.h"
 #include "HAL/UnrealMemory.h"
 
+#include <cstring>
+
 /**
  * UTF-16 to UTF-8 over an exact number of code units, zero units included. A surrogate pair
  * becomes one four-byte sequence; a surrogate without its partner becomes U+FFFD.
@@ -88,12 +90,44 @@ private:
 	/** Units before the first NUL, looking at no more than MaxLen of them (all when negative). */
 	static int32 BoundedLength(const FromType* Source, int32 MaxLen)
 	{
-		int32 Len = 0;
-		while ((MaxLen < 0 || Len < MaxLen) && Source[Len] != 0)
+		if constexpr (sizeof(FromType) == 1)
 		{
-			++Len;
+			// The C library's scans are vectorised and never fault past the text.
+			if (MaxLen < 0)
+			{
+				return int32(std::strlen(Source));
+			}
+			const void* Nul = std::memchr(Source, 0, SIZE_T(MaxLen));
+			return Nul ? int32(static_cast<const FromType*>(Nul) - Source) : MaxLen;
 		}
-		return Len;
+		else
+		{
+			int32 Len = 0;
+			if (MaxLen >= 0)
+			{
+				// Blocks of a fixed size, so the zero test vectorises; only the last block is read unit by unit.
+				constexpr int32 BlockUnits = 16;
+				for (; Len + BlockUnits <= MaxLen && !HasZeroUnit<BlockUnits>(Source + Len); Len += BlockUnits)
+				{
+				}
+			}
+			while ((MaxLen < 0 || Len < MaxLen) && Source[Len] != 0)
+			{
+				++Len;
+			}
+			return Len;
+		}
+	}
+
+	template<int32 Count>
+	static FORCEINLINE bool HasZeroUnit(const FromType* Source)
+	{
+		bool bZero = false;
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			bZero |= Source[Index] == 0;
+		}
+		return bZero;
 	}
 
 	void Init(const FromType* Source, int32 SourceLen);
@@ -126,11 +160,12 @@ public:
 template<typename ConverterType, int32 InlineCapacity>
 void TStringConversion<ConverterType, InlineCapacity>::Init(const FromType* Source, int32 SourceLen)
 {
-	// Within the inline buffer the worst case fits, which saves measuring the text first.
+	// Where the worst case fits (inline, or at one unit per source unit), the text is not
+	// measured first: that would read it twice.
 	int32 Capacity = InlineCapacity;
 	if (SourceLen >= InlineCapacity / ConverterType::MaxConvertedPerSourceUnit)
 	{
-		Capacity = ConverterType::ConvertedLength(Source, SourceLen) + 1;
+		Capacity = (ConverterType::MaxConvertedPerSourceUnit == 1 ? SourceLen : ConverterType::ConvertedLength(Source, SourceLen)) + 1;
 		if (Capacity > InlineCapacity)
 		{
 			Buffer = static_cast<ToType*>(FMemory::Malloc(sizeof(ToType) * Capacity));
