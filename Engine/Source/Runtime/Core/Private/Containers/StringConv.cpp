@@ -5,58 +5,107 @@
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
+#include <cstring>
+#include <type_traits>
+
 static_assert(sizeof(TCHAR) == sizeof(UChar), "TCHAR must be a UTF-16 code unit");
 
 namespace
 {
 	/**
-	 * Units that the ASCII path tests and copies at once. A fixed count lets the compiler turn
-	 * the test and the copy into a few vector instructions; text is mostly ASCII, and an ASCII
-	 * unit means the same in both encodings.
+	 * Units that the ASCII path tests and copies at once. Text is mostly ASCII, and an ASCII
+	 * unit means the same in both encodings, so whole blocks of them are copied as they are.
+	 * A block is tested a machine word at a time, and copied through local arrays: with their
+	 * fixed size, and writes to the destination unable to change them, the compiler turns the
+	 * copy into vector instructions. The block loops stay out of line, where the vectoriser
+	 * sees nothing else.
 	 */
 	constexpr int32 AsciiBlockUnits = 16;
 
-	FORCEINLINE uint32 UnitValue(ANSICHAR Unit)
+	/** The unit as an unsigned number, whatever the signedness of its type. */
+	template<typename CharType>
+	using TUnsignedUnit = typename std::make_unsigned<CharType>::type;
+
+	template<typename CharType>
+	FORCEINLINE bool IsAscii(CharType Unit)
 	{
-		return uint8(Unit);
+		return TUnsignedUnit<CharType>(Unit) < 0x80;
 	}
 
-	FORCEINLINE uint32 UnitValue(TCHAR Unit)
+	/** The eight bytes at Bytes as one word, wherever they lie. */
+	FORCEINLINE uint64 LoadWord(const uint8* Bytes)
 	{
-		return uint16(Unit);
+		uint64 Word;
+		std::memcpy(&Word, Bytes, sizeof(Word));
+		return Word;
 	}
 
+	/** Whether all AsciiBlockUnits units at Source are ASCII, tested a machine word at a time: no bit above the lowest seven of a unit is set. */
 	template<typename CharType>
 	FORCEINLINE bool IsAsciiBlock(const CharType* Source)
 	{
-		uint32 Bits = 0;
-		for (int32 Offset = 0; Offset < AsciiBlockUnits; ++Offset)
+		constexpr uint64 NonAsciiBits = sizeof(CharType) == 1 ? 0x8080808080808080ull : 0xFF80FF80FF80FF80ull;
+		const uint8* Bytes = reinterpret_cast<const uint8*>(Source);
+		uint64 Bits = 0;
+		for (SIZE_T Offset = 0; Offset < AsciiBlockUnits * sizeof(CharType); Offset += sizeof(uint64))
 		{
-			Bits |= UnitValue(Source[Offset]);
+			Bits |= LoadWord(Bytes + Offset);
 		}
-		return Bits < 0x80;
+		return (Bits & NonAsciiBits) == 0;
 	}
 
-	/** The number of leading ASCII units among the Count at Source, copied to Dest unless it is null. */
+	/** The number of units in the leading whole blocks of ASCII among the Count at Source. */
+	template<typename CharType>
+	FORCENOINLINE int32 CountAsciiBlocks(const CharType* Source, int32 Count)
+	{
+		int32 Index = 0;
+		while (Index + AsciiBlockUnits <= Count && IsAsciiBlock(Source + Index))
+		{
+			Index += AsciiBlockUnits;
+		}
+		return Index;
+	}
+
+	/** Copies the leading whole blocks of ASCII among the Count units at Source to Dest; answers the units copied. */
 	template<typename SourceCharType, typename DestCharType>
-	FORCEINLINE int32 TakeAscii(DestCharType* Dest, const SourceCharType* Source, int32 Count)
+	FORCENOINLINE int32 CopyAsciiBlocks(DestCharType* Dest, const SourceCharType* Source, int32 Count)
 	{
 		int32 Index = 0;
 		for (; Index + AsciiBlockUnits <= Count && IsAsciiBlock(Source + Index); Index += AsciiBlockUnits)
 		{
-			if (Dest)
+			TUnsignedUnit<SourceCharType> Block[AsciiBlockUnits];
+			std::memcpy(Block, Source + Index, sizeof(Block));
+			TUnsignedUnit<DestCharType> Out[AsciiBlockUnits];
+			for (int32 Offset = 0; Offset < AsciiBlockUnits; ++Offset)
 			{
-				for (int32 Offset = 0; Offset < AsciiBlockUnits; ++Offset)
-				{
-					Dest[Index + Offset] = DestCharType(Source[Index + Offset]);
-				}
+				Out[Offset] = TUnsignedUnit<DestCharType>(Block[Offset]);
 			}
+			std::memcpy(Dest + Index, Out, sizeof(Out));
 		}
-		for (; Index < Count && UnitValue(Source[Index]) < 0x80; ++Index)
+		return Index;
+	}
+
+	/** Whether one of the four units of a word is zero (the classic test for a zero lane). */
+	FORCEINLINE bool HasZeroUnit(uint64 FourUnits)
+	{
+		return ((FourUnits - 0x0001000100010001ull) & ~FourUnits & 0x8000800080008000ull) != 0;
+	}
+
+	/** The number of units in the leading whole blocks without a zero unit among the first Count at Source. */
+	FORCENOINLINE int32 SkipBlocksWithoutZero(const TCHAR* Source, int32 Count)
+	{
+		int32 Index = 0;
+		for (; Index + AsciiBlockUnits <= Count; Index += AsciiBlockUnits)
 		{
-			if (Dest)
+			const uint8* Bytes = reinterpret_cast<const uint8*>(Source + Index);
+			bool bZero = false;
+			for (SIZE_T Offset = 0; Offset < AsciiBlockUnits * sizeof(TCHAR); Offset += sizeof(uint64))
 			{
-				Dest[Index] = DestCharType(Source[Index]);
+				bZero |= HasZeroUnit(LoadWord(Bytes + Offset));
+			}
+			if (bZero)
+			{
+				break;
 			}
 		}
 		return Index;
@@ -114,13 +163,22 @@ namespace
 		int32 Length = 0;
 		for (int32 Index = 0; Index < SourceLen;)
 		{
-			const int32 Ascii = TakeAscii(static_cast<typename EncodingType::CodeUnit*>(nullptr), Source + Index, SourceLen - Index);
-			Index += Ascii;
-			Length += Ascii;
-			if (Index < SourceLen)
+			if (IsAscii(Source[Index]))
 			{
-				Length += EncodingType::Length(NextCodePoint(Source, Index, SourceLen));
+				// A run of ASCII: whole blocks first, then unit by unit to its end.
+				const int32 RunStart = Index;
+				if (SourceLen - Index >= AsciiBlockUnits && IsAsciiBlock(Source + Index))
+				{
+					Index += CountAsciiBlocks(Source + Index, SourceLen - Index);
+				}
+				while (Index < SourceLen && IsAscii(Source[Index]))
+				{
+					++Index;
+				}
+				Length += Index - RunStart;
+				continue;
 			}
+			Length += EncodingType::Length(NextCodePoint(Source, Index, SourceLen));
 		}
 		return Length;
 	}
@@ -128,18 +186,32 @@ namespace
 	template<typename EncodingType, typename SourceCharType>
 	int32 Encode(typename EncodingType::CodeUnit* Dest, int32 DestLen, const SourceCharType* Source, int32 SourceLen)
 	{
+		typedef typename EncodingType::CodeUnit FDestUnit;
 		int32 Written = 0;
 		for (int32 Index = 0; Index < SourceLen;)
 		{
-			const int32 Room = DestLen - Written;
-			const int32 Ascii = TakeAscii(Dest + Written, Source + Index, SourceLen - Index < Room ? SourceLen - Index : Room);
-			Index += Ascii;
-			Written += Ascii;
-			if (Index == SourceLen)
+			if (IsAscii(Source[Index]))
 			{
-				break;
+				if (Written == DestLen)
+				{
+					break;
+				}
+				// A run of ASCII, as far as it goes and fits: whole blocks first, then unit by unit.
+				// The block loop is entered only for a run that fills a block, which short runs of mixed text do not.
+				const int32 Room = DestLen - Written;
+				const int32 Count = SourceLen - Index < Room ? SourceLen - Index : Room;
+				if (Count >= AsciiBlockUnits && IsAsciiBlock(Source + Index))
+				{
+					const int32 Copied = CopyAsciiBlocks(Dest + Written, Source + Index, Count);
+					Index += Copied;
+					Written += Copied;
+				}
+				while (Index < SourceLen && Written < DestLen && IsAscii(Source[Index]))
+				{
+					Dest[Written++] = FDestUnit(TUnsignedUnit<SourceCharType>(Source[Index++]));
+				}
+				continue;
 			}
-			// Also reached when Dest is full before an ASCII unit: its length of 1 does not fit either.
 			const UChar32 CodePoint = NextCodePoint(Source, Index, SourceLen);
 			if (Written + EncodingType::Length(CodePoint) > DestLen)
 			{
@@ -151,6 +223,17 @@ namespace
 	}
 }
 
+int32 FTCHARToUTF8_Convert::SourceLength(const TCHAR* Source, int32 MaxLen)
+{
+	// Without a bound, nothing past the NUL may be read, so the units are looked at one by one.
+	int32 Len = MaxLen >= 0 ? SkipBlocksWithoutZero(Source, MaxLen) : 0;
+	while ((MaxLen < 0 || Len < MaxLen) && Source[Len] != 0)
+	{
+		++Len;
+	}
+	return Len;
+}
+
 int32 FTCHARToUTF8_Convert::ConvertedLength(const TCHAR* Source, int32 SourceLen)
 {
 	return EncodedLength<FUTF8Encoding>(Source, SourceLen);
@@ -159,6 +242,17 @@ int32 FTCHARToUTF8_Convert::ConvertedLength(const TCHAR* Source, int32 SourceLen
 int32 FTCHARToUTF8_Convert::Convert(ANSICHAR* Dest, int32 DestLen, const TCHAR* Source, int32 SourceLen)
 {
 	return Encode<FUTF8Encoding>(Dest, DestLen, Source, SourceLen);
+}
+
+int32 FUTF8ToTCHAR_Convert::SourceLength(const ANSICHAR* Source, int32 MaxLen)
+{
+	// The C library's scans are vectorised and never fault past the text.
+	if (MaxLen < 0)
+	{
+		return int32(std::strlen(Source));
+	}
+	const void* ZeroByte = std::memchr(Source, 0, SIZE_T(MaxLen));
+	return ZeroByte ? int32(static_cast<const ANSICHAR*>(ZeroByte) - Source) : MaxLen;
 }
 
 int32 FUTF8ToTCHAR_Convert::ConvertedLength(const ANSICHAR* Source, int32 SourceLen)

@@ -3,8 +3,6 @@
 #include "CoreTypes.h"
 #include "HAL/UnrealMemory.h"
 
-#include <cstring>
-
 /**
  * UTF-16 to UTF-8 over an exact number of code units, zero units included. A surrogate pair
  * becomes one four-byte sequence; a surrogate without its partner becomes U+FFFD.
@@ -16,6 +14,9 @@ struct CORE_API FTCHARToUTF8_Convert
 
 	/** Largest number of UTF-8 bytes that one UTF-16 code unit can turn into. */
 	static constexpr int32 MaxConvertedPerSourceUnit = 3;
+
+	/** Units before the first NUL at Source, looking at no more than MaxLen of them (all when negative). */
+	static int32 SourceLength(const TCHAR* Source, int32 MaxLen);
 
 	/** Number of bytes that Convert writes for the SourceLen units at Source. */
 	static int32 ConvertedLength(const TCHAR* Source, int32 SourceLen);
@@ -37,6 +38,9 @@ struct CORE_API FUTF8ToTCHAR_Convert
 
 	/** Largest number of UTF-16 units that one UTF-8 byte can turn into. */
 	static constexpr int32 MaxConvertedPerSourceUnit = 1;
+
+	/** Bytes before the first zero byte at Source, looking at no more than MaxLen of them (all when negative). */
+	static int32 SourceLength(const ANSICHAR* Source, int32 MaxLen);
 
 	/** Number of units that Convert writes for the SourceLen bytes at Source. */
 	static int32 ConvertedLength(const ANSICHAR* Source, int32 SourceLen);
@@ -90,44 +94,7 @@ private:
 	/** Units before the first NUL, looking at no more than MaxLen of them (all when negative). */
 	static int32 BoundedLength(const FromType* Source, int32 MaxLen)
 	{
-		if constexpr (sizeof(FromType) == 1)
-		{
-			// The C library's scans are vectorised and never fault past the text.
-			if (MaxLen < 0)
-			{
-				return int32(std::strlen(Source));
-			}
-			const void* Nul = std::memchr(Source, 0, SIZE_T(MaxLen));
-			return Nul ? int32(static_cast<const FromType*>(Nul) - Source) : MaxLen;
-		}
-		else
-		{
-			int32 Len = 0;
-			if (MaxLen >= 0)
-			{
-				// Blocks of a fixed size, so the zero test vectorises; only the last block is read unit by unit.
-				constexpr int32 BlockUnits = 16;
-				for (; Len + BlockUnits <= MaxLen && !HasZeroUnit<BlockUnits>(Source + Len); Len += BlockUnits)
-				{
-				}
-			}
-			while ((MaxLen < 0 || Len < MaxLen) && Source[Len] != 0)
-			{
-				++Len;
-			}
-			return Len;
-		}
-	}
-
-	template<int32 Count>
-	static FORCEINLINE bool HasZeroUnit(const FromType* Source)
-	{
-		bool bZero = false;
-		for (int32 Index = 0; Index < Count; ++Index)
-		{
-			bZero |= Source[Index] == 0;
-		}
-		return bZero;
+		return ConverterType::SourceLength(Source, MaxLen);
 	}
 
 	void Init(const FromType* Source, int32 SourceLen);
