@@ -73,6 +73,10 @@ def main(paths):
             add(f"UnpackMySQLDataToBPStruct from a graph, {fields} fields", f"{ratio:.2f}x ({graph['real_time']:.0f} {graph['time_unit']})",
                 f"{hand['real_time']:.0f} {hand['time_unit']} hand parser", "<= 1.5x", ratio <= 1.5)
 
+    empty = find("BM_UnpackFromGraph_EmptyRowText")
+    if empty:
+        add("  of which the graph call with an empty row text", f"{empty['real_time']:.0f} {empty['time_unit']}", "", "(shown)", True)
+
     for direction, engine in (("Utf8ToTchar", "FUTF8ToTCHAR"), ("TcharToUtf8", "FTCHARToUTF8")):
         for text, goal in (("Ascii", 3.0), ("Mixed", 1.0)):
             ours = find(f"{direction}/{engine}_{text}")

@@ -249,6 +249,18 @@ namespace
 	}
 	BENCHMARK(BM_UnpackFromGraph_6Fields);
 
+	/** The graph's fixed part: the same call with an empty row text, which answers false before any field. */
+	void BM_UnpackFromGraph_EmptyRowText(benchmark::State& State)
+	{
+		FUnpackGraph Unpack(FBenchmarkRow::StaticStruct(), TEXT(""), TEXT("UnpackGraphEmpty"));
+		for (auto _ : State)
+		{
+			benchmark::DoNotOptimize(Unpack.Run());
+		}
+		State.SetItemsProcessed(State.iterations());
+	}
+	BENCHMARK(BM_UnpackFromGraph_EmptyRowText);
+
 	void BM_HandParser_6Fields(benchmark::State& State)
 	{
 		HandParser<FPlainRow6>(State, RowText6);
@@ -298,10 +310,11 @@ namespace
 		UMySQLConnectionObj* ConnectionObj = NewIdleConnectionObject();
 		UFunction* Function = StateFunction();
 		FFunctionParameterBlock Parameters(Function);
+		const bool& bClosed = Parameters.Get<bool>(TEXT("ReturnValue"));
 		for (auto _ : State)
 		{
 			ConnectionObj->ProcessEvent(Function, Parameters.GetData());
-			benchmark::DoNotOptimize(Parameters.Get<bool>(TEXT("ReturnValue")));
+			benchmark::DoNotOptimize(bClosed);
 		}
 		ConnectionObj->RemoveFromRoot();
 	}

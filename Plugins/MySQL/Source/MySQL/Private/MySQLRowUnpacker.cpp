@@ -82,12 +82,24 @@ namespace
 		{
 			for (const TCHAR* Position = From; End - Position >= RowSeparatorLength; ++Position)
 			{
-				if (*Position == RowSeparator[0] && FCString::Strncmp(Position, RowSeparator, RowSeparatorLength) == 0)
+				if (IsSeparatorAt(Position))
 				{
 					return Position;
 				}
 			}
 			return End;
+		}
+
+		static bool IsSeparatorAt(const TCHAR* Position)
+		{
+			for (int32 Index = 0; Index < RowSeparatorLength; ++Index)
+			{
+				if (Position[Index] != RowSeparator[Index])
+				{
+					return false;
+				}
+			}
+			return true;
 		}
 
 		const TCHAR* Cursor;

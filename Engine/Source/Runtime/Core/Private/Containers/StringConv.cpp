@@ -119,8 +119,29 @@ namespace
 		return CodePoint;
 	}
 
+	FORCEINLINE bool IsTrailByte(ANSICHAR Byte)
+	{
+		return (uint8(Byte) & 0xC0) == 0x80;
+	}
+
 	FORCEINLINE UChar32 NextCodePoint(const ANSICHAR* Source, int32& Index, int32 SourceLen)
 	{
+		// Well-formed two-byte sequences, and three-byte ones whose lead allows every trail
+		// byte (no overlong form or surrogate can follow it), carry most text beyond ASCII and
+		// are decoded here; ICU's decoder takes every other sequence, ill-formed ones included.
+		const uint32 Lead = uint8(Source[Index]);
+		if (Lead >= 0xC2 && Lead <= 0xDF && Index + 1 < SourceLen && IsTrailByte(Source[Index + 1]))
+		{
+			const UChar32 CodePoint = UChar32(((Lead & 0x1F) << 6) | (uint8(Source[Index + 1]) & 0x3F));
+			Index += 2;
+			return CodePoint;
+		}
+		if (Lead >= 0xE1 && Lead <= 0xEF && Lead != 0xED && Index + 2 < SourceLen && IsTrailByte(Source[Index + 1]) && IsTrailByte(Source[Index + 2]))
+		{
+			const UChar32 CodePoint = UChar32(((Lead & 0x0F) << 12) | ((uint8(Source[Index + 1]) & 0x3F) << 6) | (uint8(Source[Index + 2]) & 0x3F));
+			Index += 3;
+			return CodePoint;
+		}
 		UChar32 CodePoint;
 		U8_NEXT_OR_FFFD(reinterpret_cast<const uint8*>(Source), Index, SourceLen, CodePoint);
 		return CodePoint;
