@@ -224,7 +224,16 @@ const sql::SQLWarning* FScriptedConnection::getWarnings() NOT_USED_BY_THE_PLUGIN
 bool FScriptedConnection::isReadOnly() NOT_USED_BY_THE_PLUGIN
 bool FScriptedConnection::isValid() NOT_USED_BY_THE_PLUGIN
 sql::SQLString FScriptedConnection::nativeSQL(const sql::SQLString&) NOT_USED_BY_THE_PLUGIN
-sql::PreparedStatement* FScriptedConnection::prepareStatement(const sql::SQLString&) NOT_USED_BY_THE_PLUGIN
+sql::PreparedStatement* FScriptedConnection::prepareStatement(const sql::SQLString& Sql)
+{
+	Events->push_back("prepareStatement");
+	if (!Inner)
+	{
+		throw std::logic_error("connector double: a prepared statement without a real connection to make it on");
+	}
+	return Inner->prepareStatement(Sql);
+}
+
 sql::PreparedStatement* FScriptedConnection::prepareStatement(const sql::SQLString&, int) NOT_USED_BY_THE_PLUGIN
 sql::PreparedStatement* FScriptedConnection::prepareStatement(const sql::SQLString&, int*) NOT_USED_BY_THE_PLUGIN
 sql::PreparedStatement* FScriptedConnection::prepareStatement(const sql::SQLString&, int, int) NOT_USED_BY_THE_PLUGIN

@@ -29,10 +29,11 @@ enum class EScriptedAnswer
 };
 
 /**
- * A sql::Connection whose state calls answer as scripted. Statements come from the wrapped real
- * connection, when there is one; with RowsBeforeFailure set, their result sets throw at the
- * next() after that many rows. Records "isClosed", "reconnect", "close", "createStatement" and
- * its own deletion ("delete connection").
+ * A sql::Connection whose state calls answer as scripted. Statements, prepared ones too, come
+ * from the wrapped real connection, when there is one; with RowsBeforeFailure set, the result
+ * sets of plain statements throw at the next() after that many rows. Records "isClosed",
+ * "reconnect", "close", "createStatement", "prepareStatement" and its own deletion
+ * ("delete connection").
  */
 class FScriptedConnection : public sql::Connection
 {
