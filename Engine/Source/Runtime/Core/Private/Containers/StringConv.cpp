@@ -147,19 +147,40 @@ namespace
 		return CodePoint;
 	}
 
+	/** UTF-8 of a Unicode scalar value, which is all that the decoders above ever give. */
 	struct FUTF8Encoding
 	{
 		typedef ANSICHAR CodeUnit;
 
 		static FORCEINLINE int32 Length(UChar32 CodePoint)
 		{
-			return U8_LENGTH(CodePoint);
+			return CodePoint < 0x80 ? 1 : CodePoint < 0x800 ? 2 : CodePoint < 0x10000 ? 3 : 4;
 		}
 
 		static FORCEINLINE void Append(ANSICHAR* Dest, int32& Written, UChar32 CodePoint)
 		{
-			uint8* Out = reinterpret_cast<uint8*>(Dest);
-			U8_APPEND_UNSAFE(Out, Written, CodePoint);
+			if (CodePoint < 0x80)
+			{
+				Dest[Written++] = ANSICHAR(CodePoint);
+			}
+			else if (CodePoint < 0x800)
+			{
+				Dest[Written++] = ANSICHAR(0xC0 | (CodePoint >> 6));
+				Dest[Written++] = ANSICHAR(0x80 | (CodePoint & 0x3F));
+			}
+			else if (CodePoint < 0x10000)
+			{
+				Dest[Written++] = ANSICHAR(0xE0 | (CodePoint >> 12));
+				Dest[Written++] = ANSICHAR(0x80 | ((CodePoint >> 6) & 0x3F));
+				Dest[Written++] = ANSICHAR(0x80 | (CodePoint & 0x3F));
+			}
+			else
+			{
+				Dest[Written++] = ANSICHAR(0xF0 | (CodePoint >> 18));
+				Dest[Written++] = ANSICHAR(0x80 | ((CodePoint >> 12) & 0x3F));
+				Dest[Written++] = ANSICHAR(0x80 | ((CodePoint >> 6) & 0x3F));
+				Dest[Written++] = ANSICHAR(0x80 | (CodePoint & 0x3F));
+			}
 		}
 	};
 
