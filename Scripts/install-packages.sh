@@ -9,7 +9,7 @@ readonly Packages=(
 	cmake g++ make
 	libmysqlcppconn-dev mariadb-server mariadb-client
 	nlohmann-json3-dev libicu-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
-	util-linux iproute2 procps coreutils
+	util-linux iproute2 procps coreutils python3
 )
 readonly PolicyFile=/usr/sbin/policy-rc.d
 readonly SystemPidFile=/run/mysqld/mysqld.pid

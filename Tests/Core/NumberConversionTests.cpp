@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <ostream>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -201,4 +205,37 @@ TEST(CStringTest, StrstrFindsTheFirstOccurrence)
 	EXPECT_EQ(FCString::Strstr(Text, u"/@d"), nullptr);
 	EXPECT_EQ(FCString::Strstr(u"", u"x"), nullptr);
 	EXPECT_EQ(FCString::Strlen(Text), 7);
+}
+
+TEST(NumberConversionTest, DecimalTextsReadExactlyAsTheCLibraryReadsThem)
+{
+	// Shortest, round-trip and long forms of many doubles, and digit strings of every length:
+	// the conversion must give the C library's value bit for bit, at the range's ends too.
+	std::mt19937_64 Random(20261231);
+	std::vector<std::string> Texts = { "2.2250738585072011e-308", "2.2250738585072014e-308", "4.9406564584124654e-324",
+		"2.4703282292062327e-324", "2.4703282292062328e-324", "1.7976931348623157e308", "1.7976931348623159e308",
+		"0.1000000000000000055511151231257827021181583404541015625", "9007199254740993", "-0.0", "+0.5e-3", "5e-324",
+		"1" + std::string(70, '0'), "0." + std::string(70, '0') + "1", "123456789012345678901234567890.123456789e-10" };
+	for (int32 Index = 0; Index < 20000; ++Index)
+	{
+		double Value;
+		const uint64 Bits = Random();
+		std::memcpy(&Value, &Bits, sizeof(Value));
+		if (!std::isfinite(Value))
+		{
+			continue;
+		}
+		char Text[64];
+		const char* const Formats[] = { "%.17g", "%.6g", "%.25e", "%.3f" };
+		std::snprintf(Text, sizeof(Text), Formats[Index % 4], Value);
+		Texts.push_back(Text);
+		Texts.push_back(std::to_string(Random() % 100000000) + "." + std::to_string(Random() % 100000000) + "e" + std::to_string(int32(Random() % 640) - 330));
+	}
+	for (const std::string& Text : Texts)
+	{
+		const std::u16string Wide(Text.begin(), Text.end());
+		const double Expected = std::strtod(Text.c_str(), nullptr);
+		const double Actual = FCString::Atod(Wide.c_str());
+		EXPECT_EQ(std::memcmp(&Actual, &Expected, sizeof(double)), 0) << Text;
+	}
 }

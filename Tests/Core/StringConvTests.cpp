@@ -245,3 +245,96 @@ TEST(StringConvTest, MacrosGiveTextsForTheWholeExpression)
 	EXPECT_STREQ(TCHAR_TO_UTF8(u"\u00E9\u4E2D"), "\xC3\xA9\xE4\xB8\xAD");
 	EXPECT_EQ(std::u16string(UTF8_TO_TCHAR("\xF0\x9F\x98\x80!")), u"\U0001F600!");
 }
+
+namespace
+{
+	/** ASCII run lengths around a case: inside a block, at its edges and across several blocks. */
+	const int32 AsciiRunLengths[] = { 0, 1, 15, 16, 17, 31, 32, 33, 47 };
+
+	std::string AsciiRun(int32 Length)
+	{
+		std::string Run;
+		for (int32 Index = 0; Index < Length; ++Index)
+		{
+			Run += char('a' + Index % 26);
+		}
+		return Run;
+	}
+
+	std::u16string AsciiRun16(int32 Length)
+	{
+		const std::string Run = AsciiRun(Length);
+		return std::u16string(Run.begin(), Run.end());
+	}
+}
+
+TEST(StringConvTest, CasesBetweenLongAsciiRunsConvertAsAlone)
+{
+	// An ASCII unit ends every ill-formed sequence and starts afresh, so a case keeps its result
+	// between ASCII runs of any length; a NUL ends the text there.
+	for (const int32 Before : AsciiRunLengths)
+	{
+		for (const int32 After : AsciiRunLengths)
+		{
+			for (const FFromUtf8Case& Case : FromUtf8Cases)
+			{
+				const std::string Input = AsciiRun(Before) + Case.Input + AsciiRun(After);
+				const bool bCut = Case.Input.find('\0') != std::string::npos;
+				const std::u16string Expected = AsciiRun16(Before) + Case.Expected + (bCut ? u"" : AsciiRun16(After));
+				const FGuardedBuffer Guarded(Input.data(), Input.size());
+				EXPECT_TRUE(Utf16Of(FUTF8ToTCHAR(Guarded.As<ANSICHAR>(), int32(Input.size()))) == Expected)
+					<< Case.Name << " after " << Before << ", before " << After;
+				if (!bCut)
+				{
+					EXPECT_EQ(FUTF8ToTCHAR_Convert::ConvertedLength(Input.data(), int32(Input.size())), int32(Expected.size()));
+				}
+			}
+			for (const FToUtf8Case& Case : ToUtf8Cases)
+			{
+				const std::u16string Input = AsciiRun16(Before) + Case.Input + AsciiRun16(After);
+				const bool bCut = Case.Input.find(u'\0') != std::u16string::npos;
+				const std::string Expected = AsciiRun(Before) + Case.Expected + (bCut ? "" : AsciiRun(After));
+				const FGuardedBuffer Guarded(Input.data(), Input.size() * sizeof(TCHAR));
+				EXPECT_EQ(Utf8Of(FTCHARToUTF8(Guarded.As<TCHAR>(), int32(Input.size()))), Expected)
+					<< Case.Name << " after " << Before << ", before " << After;
+				if (!bCut)
+				{
+					EXPECT_EQ(FTCHARToUTF8_Convert::ConvertedLength(Input.data(), int32(Input.size())), int32(Expected.size()));
+					EXPECT_EQ(Utf8Of(FTCHARToUTF8(Input.c_str())), Expected);
+				}
+			}
+		}
+	}
+}
+
+TEST(StringConvTest, TextEndsAtItsFirstNulWhereverItLies)
+{
+	for (int32 NulAt = 0; NulAt < 50; ++NulAt)
+	{
+		std::string Utf8 = AsciiRun(50);
+		Utf8[NulAt] = '\0';
+		std::u16string Utf16 = AsciiRun16(50);
+		Utf16[NulAt] = u'\0';
+		EXPECT_EQ(FUTF8ToTCHAR(Utf8.data(), 50).Length(), NulAt);
+		EXPECT_EQ(FUTF8ToTCHAR(Utf8.c_str()).Length(), NulAt);
+		EXPECT_EQ(FTCHARToUTF8(Utf16.data(), 50).Length(), NulAt);
+		EXPECT_EQ(FTCHARToUTF8(Utf16.c_str()).Length(), NulAt);
+	}
+}
+
+TEST(StringConvTest, ConverterStopsInsideALongAsciiRunWhenTheDestinationIsFull)
+{
+	for (const int32 Room : { 0, 1, 15, 16, 17, 20, 32, 39 })
+	{
+		const std::string Utf8 = AsciiRun(40);
+		const std::u16string Utf16 = AsciiRun16(40);
+		std::u16string Units(41, u'x');
+		std::string Bytes(41, 'x');
+		EXPECT_EQ(FUTF8ToTCHAR_Convert::Convert(Units.data(), Room, Utf8.data(), 40), Room);
+		EXPECT_EQ(FTCHARToUTF8_Convert::Convert(Bytes.data(), Room, Utf16.data(), 40), Room);
+		EXPECT_TRUE(Units.substr(0, Room) == Utf16.substr(0, Room));
+		EXPECT_EQ(Bytes.substr(0, Room), Utf8.substr(0, Room));
+		EXPECT_EQ(Units[Room], u'x');
+		EXPECT_EQ(Bytes[Room], 'x');
+	}
+}

@@ -185,4 +185,25 @@ namespace
 		EXPECT_TRUE(MySQLRowUnpacker::SetPropertyFromText(TEXT("12.7"), Derived, &Value));
 		EXPECT_EQ(Value, 12);
 	}
+
+	TEST_F(UnpackEntryTest, RowTextThatIsAFieldOfTheStructureItselfIsReadWhole)
+	{
+		// The text field comes first, so it is replaced while later pieces are still to be read.
+		UScriptStruct* Row = FUserStructBuilder(Package, TEXT("SelfRow"))
+			.AddField(TEXT("Text"), FPinType::String())
+			.AddField(TEXT("Number"), FPinType::Int())
+			.Finish();
+		std::vector<uint8> Value(Row->GetPropertiesSize());
+		Row->InitializeStruct(Value.data());
+		TFieldIterator<UProperty> Fields(Row);
+		UProperty* TextField = *Fields;
+		UProperty* NumberField = *++Fields;
+		FString& Text = *TextField->ContainerPtrToValuePtr<FString>(Value.data());
+		Text = TEXT("a much longer first value than fits in place/@42/@");
+
+		EXPECT_TRUE(MySQLRowUnpacker::UnpackRowToStruct(Text, Row, Value.data()));
+		EXPECT_EQ(Utf8(Text), "a much longer first value than fits in place");
+		EXPECT_EQ(*NumberField->ContainerPtrToValuePtr<int32>(Value.data()), 42);
+		Row->DestroyStruct(Value.data());
+	}
 }

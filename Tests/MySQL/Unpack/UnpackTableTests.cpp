@@ -131,6 +131,8 @@ namespace
 		{"EmptyRowTextSetsNothing", ETarget::Pair, "", false, R"(Id=99 Name="old")"},
 		{"EmptyRowTextIntoNoFields", ETarget::NoFields, "", false, ""},
 		{"NoFieldsTakeAnyRow", ETarget::NoFields, "7/@red/@", true, ""},
+		{"HalvesOfTheSeparatorStayInTheirPiece", ETarget::Pair, "7//@Kö/ln@@/@", true, R"(Id=7 Name="Kö/ln@@")"},
+		{"SeparatorRightAfterASeparatorHalf", ETarget::Pair, "/@@/@x", true, R"(Id=0 Name="x")"},
 
 		// One piece into every kind: Signed32, Unsigned32, Signed64, Unsigned64, Single, Double, Text.
 		{"DecimalPoint", ETarget::Numbers, "12.7/@12.7/@12.7/@12.7/@12.7/@12.7/@12.7/@", true,
@@ -141,6 +143,8 @@ namespace
 			R"(Signed32=42 Unsigned32=42 Signed64=42 Unsigned64=42 Single=42 Double=42 Text=" 42")"},
 		{"NoNumber", ETarget::Numbers, "abc/@abc/@abc/@abc/@abc/@abc/@abc/@", true,
 			R"(Signed32=0 Unsigned32=0 Signed64=0 Unsigned64=0 Single=0 Double=0 Text="abc")"},
+		{"NumbersEndWhereTheirPieceEnds", ETarget::Numbers, "1e/@-/@ /@.5e/@2e+/@7.e-/@x/@", true,
+			R"(Signed32=1 Unsigned32=0 Signed64=0 Unsigned64=0 Single=2 Double=7 Text="x")"},
 		{"HexadecimalIsNoNumber", ETarget::Numbers, "0x1F/@0x1F/@0x1F/@0x1F/@0x1F/@0x1F/@0x1F/@", true,
 			R"(Signed32=0 Unsigned32=0 Signed64=0 Unsigned64=0 Single=0 Double=0 Text="0x1F")"},
 		{"BeyondThirtyTwoBits", ETarget::Numbers,

@@ -200,17 +200,20 @@ bool UMySQLHelperFunctionLib::MySqlDBQueryData(UMySQLConnectionObj* ConnectionOb
 		{
 			sql::ResultSet& Result = Call.ExecuteQuery(Sql);
 			const uint32 ColumnCount = Result.getMetaData()->getColumnCount();
+			// Every value is converted straight into one buffer that all rows reuse, and each
+			// row text is then made once at its exact size: no string grows value by value.
+			TArray<TCHAR> RowBuffer;
 			bool bReadRow = false;
 			while (Result.next())
 			{
 				bReadRow = true;
-				FString RowText;
+				RowBuffer.Reset();
 				for (uint32 Column = 1; Column <= ColumnCount; ++Column)
 				{
-					RowText += MySQLText::FromUtf8(Result.getString(Column));
-					RowText += MySQLRowUnpacker::RowSeparator;
+					MySQLText::AppendFromUtf8(RowBuffer, Result.getString(Column));
+					RowBuffer.Append(MySQLRowUnpacker::RowSeparator, MySQLRowUnpacker::RowSeparatorLength);
 				}
-				StrRst.Add(MoveTemp(RowText));
+				StrRst.Emplace(RowBuffer.Num(), RowBuffer.GetData());
 			}
 			return bReadRow ? EMySQLStatementOutcome::Success : EMySQLStatementOutcome::ZeroRows;
 		});

@@ -13,7 +13,7 @@
 #include "UObject/UnrealType.h"
 
 using MySQLRowUnpacker::RowSeparator;
-using MySQLRowUnpacker::SetPropertyFromText;
+using MySQLRowUnpacker::RowSeparatorLength;
 using MySQLRowUnpacker::UnpackRowToStruct;
 
 namespace
@@ -33,12 +33,83 @@ namespace
 		return FSteppedArgument{Stack.MostRecentProperty, Stack.MostRecentPropertyAddress};
 	}
 
-	/** The non-empty pieces of a row text, in order: an empty column value leaves no piece. */
-	TArray<FString> SplitRowText(const FString& RowText)
+	/** One piece of a row text, in place: never empty unless there was no piece left. */
+	struct FRowPiece
 	{
-		TArray<FString> Pieces;
-		RowText.ParseIntoArray(Pieces, RowSeparator, true);
-		return Pieces;
+		const TCHAR* Chars = nullptr;
+		int32 Len = 0;
+	};
+
+	/**
+	 * Reads the non-empty pieces of a row text in order, without copying them: the text is
+	 * searched from its start for the separator, and an empty column value leaves no piece,
+	 * as ParseIntoArray with empty pieces culled splits it. The characters stay those of the
+	 * row text, so it must outlive the reader and stay unchanged.
+	 */
+	class FRowPieceReader
+	{
+	public:
+		explicit FRowPieceReader(const FString& RowText)
+			: Cursor(*RowText)
+			, End(*RowText + RowText.Len())
+		{
+		}
+
+		/** The next piece, or an empty one once the text is used up. */
+		FRowPiece Next()
+		{
+			while (Cursor < End)
+			{
+				const TCHAR* const Start = Cursor;
+				const TCHAR* const Separator = FindSeparator(Start);
+				Cursor = Separator == End ? End : Separator + RowSeparatorLength;
+				if (Separator > Start)
+				{
+					return FRowPiece{Start, int32(Separator - Start)};
+				}
+			}
+			return FRowPiece{};
+		}
+
+	private:
+		const TCHAR* FindSeparator(const TCHAR* From) const
+		{
+			for (const TCHAR* Position = From; End - Position >= RowSeparatorLength; ++Position)
+			{
+				if (IsSeparatorAt(Position))
+				{
+					return Position;
+				}
+			}
+			return End;
+		}
+
+		static bool IsSeparatorAt(const TCHAR* Position)
+		{
+			for (int32 Index = 0; Index < RowSeparatorLength; ++Index)
+			{
+				if (Position[Index] != RowSeparator[Index])
+				{
+					return false;
+				}
+			}
+			return true;
+		}
+
+		const TCHAR* Cursor;
+		const TCHAR* const End;
+	};
+
+	/** The number of pieces of a row text. */
+	int32 CountPieces(const FString& RowText)
+	{
+		FRowPieceReader Reader(RowText);
+		int32 Count = 0;
+		while (Reader.Next().Len > 0)
+		{
+			++Count;
+		}
+		return Count;
 	}
 
 	/** The number of fields the unpacker visits, deprecated and unsupported ones included. */
@@ -53,17 +124,65 @@ namespace
 	}
 
 	/**
-	 * Gives Pieces[FirstPiece + i] to field i. A field past the last piece gets an empty text,
-	 * which sets nothing, so running out of pieces ends the fill like an unsupported field.
+	 * Sets the value at ValuePtr from a piece. A piece is followed by the separator or by the
+	 * text's terminating NUL, and no number takes in either, so the numbers are read in place
+	 * exactly as from a string of the piece alone. Each field's kind is one test of its
+	 * property class's cast flags, in the order that makes a class derived from one of these
+	 * kinds convert as its base does.
 	 */
-	bool FillStructFromPieces(const TArray<FString>& Pieces, int32 FirstPiece, const UScriptStruct* StructType, void* StructData)
+	bool SetPropertyFromPiece(FRowPiece Piece, const UProperty* Property, void* ValuePtr)
 	{
-		static const FString NoPiece;
-		int32 PieceIndex = FirstPiece;
-		for (TFieldIterator<UProperty> It(StructType); It; ++It, ++PieceIndex)
+		if (Piece.Len == 0 || !Property || !ValuePtr)
 		{
-			const FString& Piece = Pieces.IsValidIndex(PieceIndex) ? Pieces[PieceIndex] : NoPiece;
-			if (!SetPropertyFromText(Piece, *It, It->ContainerPtrToValuePtr<void>(StructData)))
+			return false;
+		}
+		const UClass* Kind = Property->GetClass();
+		if (Kind->HasAnyCastFlag(CASTCLASS_UIntProperty))
+		{
+			*static_cast<int32*>(ValuePtr) = FCString::Atoi(Piece.Chars);
+		}
+		else if (Kind->HasAnyCastFlag(CASTCLASS_UUInt32Property))
+		{
+			// The bits of the signed result: -1 reads as 4294967295, 4294967295 saturates first.
+			*static_cast<uint32*>(ValuePtr) = uint32(FCString::Atoi(Piece.Chars));
+		}
+		else if (Kind->HasAnyCastFlag(CASTCLASS_UInt64Property))
+		{
+			*static_cast<int64*>(ValuePtr) = FCString::Atoi64(Piece.Chars);
+		}
+		else if (Kind->HasAnyCastFlag(CASTCLASS_UUInt64Property))
+		{
+			*static_cast<uint64*>(ValuePtr) = uint64(FCString::Atoi64(Piece.Chars));
+		}
+		else if (Kind->HasAnyCastFlag(CASTCLASS_UFloatProperty))
+		{
+			*static_cast<float*>(ValuePtr) = FCString::Atof(Piece.Chars);
+		}
+		else if (Kind->HasAnyCastFlag(CASTCLASS_UDoubleProperty))
+		{
+			*static_cast<double*>(ValuePtr) = FCString::Strtod(Piece.Chars, nullptr);
+		}
+		else if (Kind->HasAnyCastFlag(CASTCLASS_UStrProperty))
+		{
+			// Made before it replaces the field's text, which the piece may lie in.
+			*static_cast<FString*>(ValuePtr) = FString(Piece.Len, Piece.Chars);
+		}
+		else
+		{
+			return false;
+		}
+		return true;
+	}
+
+	/**
+	 * Gives the reader's next piece to each field in turn. A field past the last piece gets an
+	 * empty one, which sets nothing, so running out of pieces ends the fill like an unsupported field.
+	 */
+	bool FillStructFromPieces(FRowPieceReader& Pieces, const UScriptStruct* StructType, void* StructData)
+	{
+		for (TFieldIterator<UProperty> It(StructType); It; ++It)
+		{
+			if (!SetPropertyFromPiece(Pieces.Next(), *It, It->ContainerPtrToValuePtr<void>(StructData)))
 			{
 				return false;
 			}
@@ -111,11 +230,11 @@ namespace
 	 * fields. Answers false, leaving the scratch to be thrown away, unless every piece went into
 	 * a completely filled value.
 	 */
-	bool FillScratchFromPieces(const TArray<FString>& Pieces, int32 FieldCount, const FScratchStructValues& Scratch, const UScriptStruct* ElementType)
+	bool FillScratchFromPieces(FRowPieceReader& Pieces, const FScratchStructValues& Scratch, const UScriptStruct* ElementType)
 	{
 		for (int32 Group = 0; Group < Scratch.GetNum(); ++Group)
 		{
-			if (!FillStructFromPieces(Pieces, Group * FieldCount, ElementType, Scratch.GetValue(Group)))
+			if (!FillStructFromPieces(Pieces, ElementType, Scratch.GetValue(Group)))
 			{
 				return false;
 			}
@@ -136,15 +255,16 @@ namespace
 			return false;
 		}
 		const int32 FieldCount = CountFields(ElementType);
-		const TArray<FString> Pieces = SplitRowText(RowText);
+		const int32 PieceCount = CountPieces(RowText);
 		// Rows carry no separator of their own, so only the piece count can tell whether the
 		// text is made of whole rows; a leftover part of a row could belong to no element.
-		if (FieldCount == 0 || Pieces.Num() == 0 || Pieces.Num() % FieldCount != 0)
+		if (FieldCount == 0 || PieceCount == 0 || PieceCount % FieldCount != 0)
 		{
 			return false;
 		}
-		const FScratchStructValues Scratch(ElementType, Pieces.Num() / FieldCount);
-		if (!FillScratchFromPieces(Pieces, FieldCount, Scratch, ElementType))
+		const FScratchStructValues Scratch(ElementType, PieceCount / FieldCount);
+		FRowPieceReader Pieces(RowText);
+		if (!FillScratchFromPieces(Pieces, Scratch, ElementType))
 		{
 			return false;
 		}
@@ -221,50 +341,24 @@ DEFINE_FUNCTION(UMySQLHelperFunctionLib::execUnpackMySQLDataToBPStructArray)
 bool MySQLRowUnpacker::UnpackRowToStruct(const FString& RowText, const UScriptStruct* StructType, void* StructData)
 {
 	// Without a type or storage there is nothing to write into, and nothing may be written elsewhere.
-	return StructType && StructData && FillStructFromPieces(SplitRowText(RowText), 0, StructType, StructData);
+	if (!StructType || !StructData)
+	{
+		return false;
+	}
+	// The pieces are read in place: a row text that is itself a field of the structure is read
+	// from a copy, since setting that field would free the characters still to be read.
+	const uint8* const StructBytes = static_cast<const uint8*>(StructData);
+	const uint8* const TextObject = reinterpret_cast<const uint8*>(&RowText);
+	if (TextObject >= StructBytes && TextObject < StructBytes + StructType->GetPropertiesSize())
+	{
+		const FString Copy(RowText);
+		return UnpackRowToStruct(Copy, StructType, StructData);
+	}
+	FRowPieceReader Pieces(RowText);
+	return FillStructFromPieces(Pieces, StructType, StructData);
 }
 
 bool MySQLRowUnpacker::SetPropertyFromText(const FString& Text, const UProperty* Property, void* ValuePtr)
 {
-	if (Text.IsEmpty() || !Property || !ValuePtr)
-	{
-		return false;
-	}
-	const TCHAR* Chars = *Text;
-	// Tested in this order, by class chain, so that a property class derived from one of these
-	// converts as its base does.
-	if (Property->IsA<UIntProperty>())
-	{
-		*static_cast<int32*>(ValuePtr) = FCString::Atoi(Chars);
-	}
-	else if (Property->IsA<UUInt32Property>())
-	{
-		// The bits of the signed result: -1 reads as 4294967295, 4294967295 saturates first.
-		*static_cast<uint32*>(ValuePtr) = uint32(FCString::Atoi(Chars));
-	}
-	else if (Property->IsA<UInt64Property>())
-	{
-		*static_cast<int64*>(ValuePtr) = FCString::Atoi64(Chars);
-	}
-	else if (Property->IsA<UUInt64Property>())
-	{
-		*static_cast<uint64*>(ValuePtr) = uint64(FCString::Atoi64(Chars));
-	}
-	else if (Property->IsA<UFloatProperty>())
-	{
-		*static_cast<float*>(ValuePtr) = FCString::Atof(Chars);
-	}
-	else if (Property->IsA<UDoubleProperty>())
-	{
-		*static_cast<double*>(ValuePtr) = FCString::Strtod(Chars, nullptr);
-	}
-	else if (Property->IsA<UStrProperty>())
-	{
-		*static_cast<FString*>(ValuePtr) = Text;
-	}
-	else
-	{
-		return false;
-	}
-	return true;
+	return SetPropertyFromPiece(FRowPiece{*Text, Text.Len()}, Property, ValuePtr);
 }

@@ -12,7 +12,8 @@ class UScriptStruct;
 namespace MySQLRowUnpacker
 {
 	/** What the query writes after every column value of a row text, the last one included. */
-	inline const TCHAR* const RowSeparator = TEXT("/@");
+	inline constexpr TCHAR RowSeparator[] = TEXT("/@");
+	inline constexpr int32 RowSeparatorLength = UE_ARRAY_COUNT(RowSeparator) - 1;
 
 	/** Gives the pieces of RowText to the fields of a StructType value at StructData, in field order. */
 	bool UnpackRowToStruct(const FString& RowText, const UScriptStruct* StructType, void* StructData);

@@ -13,4 +13,7 @@ namespace MySQLText
 
 	/** The engine string of connector text: its bytes up to the first zero byte, read as UTF-8. */
 	FString FromUtf8(const std::string& Text);
+
+	/** Appends to Out what FromUtf8 gives for Text, converted in place rather than through a string of its own. */
+	void AppendFromUtf8(TArray<TCHAR>& Out, const std::string& Text);
 }

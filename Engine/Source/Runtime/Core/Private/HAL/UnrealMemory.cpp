@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <new>
 
 namespace
 {
@@ -19,11 +20,47 @@ namespace
 	constexpr SIZE_T MallocAlignment = alignof(std::max_align_t);
 	static_assert(MallocAlignment >= 16, "The default alignment of 16 relies on malloc's");
 
-	// Constant-initialised, so usable before any dynamic initialiser has run.
-	std::atomic<int64> GAllocations(0);
-	std::atomic<int64> GFrees(0);
-	std::atomic<int64> GLiveAllocations(0);
-	std::atomic<int64> GLiveBytes(0);
+	/**
+	 * The counters of one thread. Only its own thread writes them, so an update is a plain
+	 * load and store, with no locked instruction on the path of every block; other threads
+	 * only read them, when they sum the counters of all threads.
+	 */
+	struct FThreadCounters
+	{
+		std::atomic<int64> Allocations{0};
+		std::atomic<int64> Frees{0};
+		std::atomic<int64> LiveBytes{0};
+		/** The thread that registered before this one. */
+		FThreadCounters* Next = nullptr;
+	};
+
+	// Constant-initialised, so usable before any dynamic initialiser has run. A thread's
+	// counters stay in the list after it ends, so that its blocks still count; they come from
+	// malloc itself, which cannot call back into this allocator.
+	std::atomic<FThreadCounters*> GAllThreadCounters(nullptr);
+	thread_local FThreadCounters* GThisThreadCounters = nullptr;
+
+	FThreadCounters& GetThreadCounters()
+	{
+		if (!GThisThreadCounters)
+		{
+			void* Memory = std::malloc(sizeof(FThreadCounters));
+			checkf(Memory != nullptr, TEXT("Out of memory for the allocator's own counters"));
+			FThreadCounters* Counters = new (Memory) FThreadCounters;
+			Counters->Next = GAllThreadCounters.load(std::memory_order_relaxed);
+			while (!GAllThreadCounters.compare_exchange_weak(Counters->Next, Counters, std::memory_order_release, std::memory_order_relaxed))
+			{
+			}
+			GThisThreadCounters = Counters;
+		}
+		return *GThisThreadCounters;
+	}
+
+	/** Adds to a counter that only this thread writes. */
+	FORCEINLINE void Add(std::atomic<int64>& Counter, int64 Amount)
+	{
+		Counter.store(Counter.load(std::memory_order_relaxed) + Amount, std::memory_order_relaxed);
+	}
 
 	SIZE_T EffectiveAlignment(uint32 Alignment)
 	{
@@ -63,16 +100,16 @@ namespace
 
 	void CountAllocation(SIZE_T Size)
 	{
-		GAllocations.fetch_add(1, std::memory_order_relaxed);
-		GLiveAllocations.fetch_add(1, std::memory_order_relaxed);
-		GLiveBytes.fetch_add((int64)Size, std::memory_order_relaxed);
+		FThreadCounters& Counters = GetThreadCounters();
+		Add(Counters.Allocations, 1);
+		Add(Counters.LiveBytes, (int64)Size);
 	}
 
 	void CountFree(SIZE_T Size)
 	{
-		GFrees.fetch_add(1, std::memory_order_relaxed);
-		GLiveAllocations.fetch_sub(1, std::memory_order_relaxed);
-		GLiveBytes.fetch_sub((int64)Size, std::memory_order_relaxed);
+		FThreadCounters& Counters = GetThreadCounters();
+		Add(Counters.Frees, 1);
+		Add(Counters.LiveBytes, -(int64)Size);
 	}
 }
 
@@ -124,7 +161,7 @@ void* FMemory::Realloc(void* Original, SIZE_T Count, uint32 Alignment)
 		Memcpy(Block, Original, OldSize < Count ? OldSize : Count);
 		std::free(HeaderOf(Original)->MallocBlock);
 	}
-	GLiveBytes.fetch_add((int64)Count - (int64)OldSize, std::memory_order_relaxed);
+	Add(GetThreadCounters().LiveBytes, (int64)Count - (int64)OldSize);
 	return Block;
 }
 
@@ -146,10 +183,14 @@ SIZE_T FMemory::GetAllocSize(void* Original)
 
 FMemoryCounters FMemory::GetCounters()
 {
-	return FMemoryCounters{
-		GAllocations.load(std::memory_order_relaxed),
-		GFrees.load(std::memory_order_relaxed),
-		GLiveAllocations.load(std::memory_order_relaxed),
-		GLiveBytes.load(std::memory_order_relaxed),
-	};
+	FMemoryCounters Sum{0, 0, 0, 0};
+	for (const FThreadCounters* Counters = GAllThreadCounters.load(std::memory_order_acquire); Counters; Counters = Counters->Next)
+	{
+		Sum.Allocations += Counters->Allocations.load(std::memory_order_relaxed);
+		Sum.Frees += Counters->Frees.load(std::memory_order_relaxed);
+		Sum.LiveBytes += Counters->LiveBytes.load(std::memory_order_relaxed);
+	}
+	// A block given back on another thread than the one that made it counts on each side.
+	Sum.LiveAllocations = Sum.Allocations - Sum.Frees;
+	return Sum;
 }

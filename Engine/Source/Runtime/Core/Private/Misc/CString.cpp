@@ -2,6 +2,7 @@
 
 #include "Misc/Char.h"
 
+#include <charconv>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -113,11 +114,33 @@ namespace
 		return Classic;
 	}
 
-	/** Converts a span that FindDecimalNumberEnd accepted: it is pure ASCII, so narrowing each unit is exact. */
+	/**
+	 * Converts a span that FindDecimalNumberEnd accepted: it is pure ASCII, so narrowing each
+	 * unit is exact. Both from_chars and strtod round correctly, so they agree wherever
+	 * from_chars answers at all; strtod takes the rest (a leading '+', a value beyond the range
+	 * of double, a span too long for the buffer).
+	 */
 	double ConvertDecimalNumber(const TCHAR* Begin, const TCHAR* End)
 	{
-		std::string Ascii(Begin, End);
-		return strtod_l(Ascii.c_str(), nullptr, GetClassicLocale());
+		char Ascii[64];
+		const SIZE_T Length = SIZE_T(End - Begin);
+		if (Length >= sizeof(Ascii))
+		{
+			const std::string LongText(Begin, End);
+			return strtod_l(LongText.c_str(), nullptr, GetClassicLocale());
+		}
+		for (SIZE_T Index = 0; Index < Length; ++Index)
+		{
+			Ascii[Index] = char(Begin[Index]);
+		}
+		Ascii[Length] = 0;
+		double Value = 0.0;
+		const std::from_chars_result Result = std::from_chars(Ascii, Ascii + Length, Value);
+		if (Result.ec == std::errc() && Result.ptr == Ascii + Length)
+		{
+			return Value;
+		}
+		return strtod_l(Ascii, nullptr, GetClassicLocale());
 	}
 }
 

@@ -298,9 +298,17 @@ public:
 		{
 			Ptr = Data + SourceOffset;
 		}
-		for (int32 Offset = 0; Offset < Count; ++Offset)
+		if constexpr (std::is_trivially_copyable<T>::value)
 		{
-			new (Data + ArrayNum + Offset) T(Ptr[Offset]);
+			// Characters and plain numbers are copied as bytes: one block copy instead of a loop.
+			FMemory::Memcpy(Data + ArrayNum, Ptr, (SIZE_T)Count * sizeof(T));
+		}
+		else
+		{
+			for (int32 Offset = 0; Offset < Count; ++Offset)
+			{
+				new (Data + ArrayNum + Offset) T(Ptr[Offset]);
+			}
 		}
 		ArrayNum += Count;
 	}

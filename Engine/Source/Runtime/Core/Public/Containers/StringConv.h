@@ -15,6 +15,9 @@ struct CORE_API FTCHARToUTF8_Convert
 	/** Largest number of UTF-8 bytes that one UTF-16 code unit can turn into. */
 	static constexpr int32 MaxConvertedPerSourceUnit = 3;
 
+	/** Units before the first NUL at Source, looking at no more than MaxLen of them (all when negative). */
+	static int32 SourceLength(const TCHAR* Source, int32 MaxLen);
+
 	/** Number of bytes that Convert writes for the SourceLen units at Source. */
 	static int32 ConvertedLength(const TCHAR* Source, int32 SourceLen);
 
@@ -35,6 +38,9 @@ struct CORE_API FUTF8ToTCHAR_Convert
 
 	/** Largest number of UTF-16 units that one UTF-8 byte can turn into. */
 	static constexpr int32 MaxConvertedPerSourceUnit = 1;
+
+	/** Bytes before the first zero byte at Source, looking at no more than MaxLen of them (all when negative). */
+	static int32 SourceLength(const ANSICHAR* Source, int32 MaxLen);
 
 	/** Number of units that Convert writes for the SourceLen bytes at Source. */
 	static int32 ConvertedLength(const ANSICHAR* Source, int32 SourceLen);
@@ -88,12 +94,7 @@ private:
 	/** Units before the first NUL, looking at no more than MaxLen of them (all when negative). */
 	static int32 BoundedLength(const FromType* Source, int32 MaxLen)
 	{
-		int32 Len = 0;
-		while ((MaxLen < 0 || Len < MaxLen) && Source[Len] != 0)
-		{
-			++Len;
-		}
-		return Len;
+		return ConverterType::SourceLength(Source, MaxLen);
 	}
 
 	void Init(const FromType* Source, int32 SourceLen);
@@ -126,11 +127,12 @@ public:
 template<typename ConverterType, int32 InlineCapacity>
 void TStringConversion<ConverterType, InlineCapacity>::Init(const FromType* Source, int32 SourceLen)
 {
-	// Within the inline buffer the worst case fits, which saves measuring the text first.
+	// Where the worst case fits (inline, or at one unit per source unit), the text is not
+	// measured first: that would read it twice.
 	int32 Capacity = InlineCapacity;
 	if (SourceLen >= InlineCapacity / ConverterType::MaxConvertedPerSourceUnit)
 	{
-		Capacity = ConverterType::ConvertedLength(Source, SourceLen) + 1;
+		Capacity = (ConverterType::MaxConvertedPerSourceUnit == 1 ? SourceLen : ConverterType::ConvertedLength(Source, SourceLen)) + 1;
 		if (Capacity > InlineCapacity)
 		{
 			Buffer = static_cast<ToType*>(FMemory::Malloc(sizeof(ToType) * Capacity));

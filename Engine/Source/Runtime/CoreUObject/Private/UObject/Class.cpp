@@ -502,6 +502,7 @@ void GetPrivateStaticClassBody(
 	{
 		ReturnClass->SetSuperStruct(SuperClass);
 		ReturnClass->ClassFlags |= SuperClass->ClassFlags & CLASS_Inherit;
+		ReturnClass->ClassCastFlags |= SuperClass->ClassCastFlags;
 	}
 	ReturnClass->ClassWithin = InWithinClassFn();
 	ReturnClass->SetOuterInternal(CreatePackage(nullptr, PackageName));

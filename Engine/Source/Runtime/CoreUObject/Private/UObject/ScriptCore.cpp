@@ -58,7 +58,11 @@ namespace
 		}
 	}
 
-	/** The locals of a function defined by content, constructed and destroyed with the call. */
+	/**
+	 * The locals of a function defined by content, constructed and destroyed with the call.
+	 * Most graphs have few locals: those fit in the object itself, on the caller's stack, so
+	 * that a call costs no allocation.
+	 */
 	class FScopedLocals
 	{
 	public:
@@ -66,20 +70,32 @@ namespace
 			: Function(InFunction)
 		{
 			const int32 Size = Function->GetPropertiesSize() > 0 ? Function->GetPropertiesSize() : 1;
-			Memory = static_cast<uint8*>(FMemory::Malloc(Size, Function->GetMinAlignment() > 16 ? Function->GetMinAlignment() : 16));
+			const int32 Alignment = Function->GetMinAlignment() > 16 ? Function->GetMinAlignment() : 16;
+			Memory = Size <= InlineSize && Alignment <= 16
+				? InlineMemory
+				: static_cast<uint8*>(FMemory::Malloc(Size, uint32(Alignment)));
 			FMemory::Memzero(Memory, Size);
 			Function->InitializeOwnProperties(Memory);
 		}
 		~FScopedLocals()
 		{
 			Function->DestroyOwnProperties(Memory);
-			FMemory::Free(Memory);
+			if (Memory != InlineMemory)
+			{
+				FMemory::Free(Memory);
+			}
 		}
+		FScopedLocals(const FScopedLocals&) = delete;
+		FScopedLocals& operator=(const FScopedLocals&) = delete;
+
 		uint8* Get() const { return Memory; }
 
 	private:
+		static constexpr int32 InlineSize = 256;
+
 		UFunction* Function;
 		uint8* Memory;
+		alignas(16) uint8 InlineMemory[InlineSize];
 	};
 
 	/** A constructed value of a property, for a result nobody asked for. */

@@ -156,6 +156,8 @@ class COREUOBJECT_API UClass : public UStruct
 	UClass* GetSuperClass() const { return static_cast<UClass*>(GetSuperStruct()); }
 	bool HasAnyClassFlags(EClassFlags FlagsToCheck) const { return (ClassFlags & FlagsToCheck) != 0; }
 	bool HasAllClassFlags(EClassFlags FlagsToCheck) const { return (ClassFlags & FlagsToCheck) == FlagsToCheck; }
+	/** Is this class, or one of its bases, one of the classes whose cast flags are given? */
+	FORCEINLINE bool HasAnyCastFlag(EClassCastFlags FlagToCheck) const { return (ClassCastFlags & FlagToCheck) != 0; }
 	/** The name of the configuration file the class's configuration values belong to. */
 	FName GetConfigName() const { return ClassConfigName; }
 	/** Is this class native code (as opposed to one defined by content)? */

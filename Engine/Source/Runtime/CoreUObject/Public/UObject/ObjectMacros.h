@@ -90,11 +90,42 @@ constexpr inline EClassFlags operator~(EClassFlags A) { return EClassFlags(~uint
 constexpr inline EClassFlags& operator|=(EClassFlags& A, EClassFlags B) { return A = A | B; }
 constexpr inline EClassFlags& operator&=(EClassFlags& A, EClassFlags B) { return A = A & B; }
 
-/** Cast flags of classes; kept for the declaration signature, casts walk the class chain. */
+/**
+ * Cast flags of classes: one bit for each of the object system's own classes that code often
+ * tests objects against. A class carries its own bit and those of its base classes, so that
+ * "is this a property of that kind" is one AND instead of a walk up the class chain.
+ */
 enum EClassCastFlags : uint64
 {
 	CASTCLASS_None = 0x0000000000000000ull,
+	CASTCLASS_UInt8Property = 0x0000000000000002ull,
+	CASTCLASS_UByteProperty = 0x0000000000000040ull,
+	CASTCLASS_UIntProperty = 0x0000000000000080ull,
+	CASTCLASS_UFloatProperty = 0x0000000000000100ull,
+	CASTCLASS_UUInt64Property = 0x0000000000000200ull,
+	CASTCLASS_UClassProperty = 0x0000000000000400ull,
+	CASTCLASS_UUInt32Property = 0x0000000000000800ull,
+	CASTCLASS_UNameProperty = 0x0000000000002000ull,
+	CASTCLASS_UStrProperty = 0x0000000000004000ull,
+	CASTCLASS_UProperty = 0x0000000000008000ull,
+	CASTCLASS_UObjectProperty = 0x0000000000010000ull,
+	CASTCLASS_UBoolProperty = 0x0000000000020000ull,
+	CASTCLASS_UUInt16Property = 0x0000000000040000ull,
+	CASTCLASS_UStructProperty = 0x0000000000100000ull,
+	CASTCLASS_UArrayProperty = 0x0000000000200000ull,
+	CASTCLASS_UInt64Property = 0x0000000000400000ull,
+	CASTCLASS_UNumericProperty = 0x0000000001000000ull,
+	CASTCLASS_UObjectPropertyBase = 0x0000000004000000ull,
+	CASTCLASS_UTextProperty = 0x0000000040000000ull,
+	CASTCLASS_UInt16Property = 0x0000000080000000ull,
+	CASTCLASS_UDoubleProperty = 0x0000000100000000ull,
+	CASTCLASS_UMapProperty = 0x0000400000000000ull,
+	CASTCLASS_USetProperty = 0x0000800000000000ull,
+	CASTCLASS_UEnumProperty = 0x0001000000000000ull,
 };
+constexpr inline EClassCastFlags operator|(EClassCastFlags A, EClassCastFlags B) { return EClassCastFlags(uint64(A) | uint64(B)); }
+constexpr inline EClassCastFlags operator&(EClassCastFlags A, EClassCastFlags B) { return EClassCastFlags(uint64(A) & uint64(B)); }
+constexpr inline EClassCastFlags& operator|=(EClassCastFlags& A, EClassCastFlags B) { return A = A | B; }
 
 /** Flags of properties (EPropertyFlags). */
 enum EPropertyFlags : uint64
@@ -351,7 +382,11 @@ public: \
  * by the header tool: their class objects carry no reflected members of their own.
  */
 #define DECLARE_INTRINSIC_CLASS(TClass, TSuperClass, TStaticFlags) \
-	DECLARE_CLASS(TClass, TSuperClass, (TStaticFlags) | CLASS_Intrinsic | CLASS_Native | CLASS_MatchedSerializers, CASTCLASS_None, TEXT("/Script/CoreUObject"), COREUOBJECT_API) \
+	DECLARE_CASTED_CLASS_INTRINSIC(TClass, TSuperClass, TStaticFlags, CASTCLASS_None)
+
+/** An intrinsic class with a cast flag of its own (see EClassCastFlags). */
+#define DECLARE_CASTED_CLASS_INTRINSIC(TClass, TSuperClass, TStaticFlags, TStaticCastFlags) \
+	DECLARE_CLASS(TClass, TSuperClass, (TStaticFlags) | CLASS_Intrinsic | CLASS_Native | CLASS_MatchedSerializers, TStaticCastFlags, TEXT("/Script/CoreUObject"), COREUOBJECT_API) \
 	DEFINE_DEFAULT_OBJECT_INITIALIZER_CONSTRUCTOR_CALL(TClass) \
 	static void StaticRegisterNatives##TClass() {} \
 public: \

@@ -12,7 +12,7 @@ class UEnum;
 /** A reflected value: where it lies in its container, how large it is and how it lives. */
 class COREUOBJECT_API UProperty : public UField
 {
-	DECLARE_INTRINSIC_CLASS(UProperty, UField, CLASS_Abstract)
+	DECLARE_CASTED_CLASS_INTRINSIC(UProperty, UField, CLASS_Abstract, CASTCLASS_UProperty)
 
 	int32 ArrayDim = 1;
 	int32 ElementSize = 0;
@@ -108,7 +108,7 @@ protected:
 
 class COREUOBJECT_API UNumericProperty : public UProperty
 {
-	DECLARE_INTRINSIC_CLASS(UNumericProperty, UProperty, CLASS_Abstract)
+	DECLARE_CASTED_CLASS_INTRINSIC(UNumericProperty, UProperty, CLASS_Abstract, CASTCLASS_UNumericProperty)
 };
 
 template<typename InTCppType>
@@ -120,60 +120,60 @@ public:
 
 class COREUOBJECT_API UByteProperty : public TProperty_Numeric<uint8>
 {
-	DECLARE_INTRINSIC_CLASS(UByteProperty, TProperty_Numeric<uint8>, 0)
+	DECLARE_CASTED_CLASS_INTRINSIC(UByteProperty, TProperty_Numeric<uint8>, 0, CASTCLASS_UByteProperty)
 	/** The enumeration a TEnumAsByte holds, or null for a plain byte. */
 	UEnum* Enum = nullptr;
 };
 
 class COREUOBJECT_API UInt8Property : public TProperty_Numeric<int8>
 {
-	DECLARE_INTRINSIC_CLASS(UInt8Property, TProperty_Numeric<int8>, 0)
+	DECLARE_CASTED_CLASS_INTRINSIC(UInt8Property, TProperty_Numeric<int8>, 0, CASTCLASS_UInt8Property)
 };
 
 class COREUOBJECT_API UInt16Property : public TProperty_Numeric<int16>
 {
-	DECLARE_INTRINSIC_CLASS(UInt16Property, TProperty_Numeric<int16>, 0)
+	DECLARE_CASTED_CLASS_INTRINSIC(UInt16Property, TProperty_Numeric<int16>, 0, CASTCLASS_UInt16Property)
 };
 
 class COREUOBJECT_API UIntProperty : public TProperty_Numeric<int32>
 {
-	DECLARE_INTRINSIC_CLASS(UIntProperty, TProperty_Numeric<int32>, 0)
+	DECLARE_CASTED_CLASS_INTRINSIC(UIntProperty, TProperty_Numeric<int32>, 0, CASTCLASS_UIntProperty)
 };
 
 class COREUOBJECT_API UInt64Property : public TProperty_Numeric<int64>
 {
-	DECLARE_INTRINSIC_CLASS(UInt64Property, TProperty_Numeric<int64>, 0)
+	DECLARE_CASTED_CLASS_INTRINSIC(UInt64Property, TProperty_Numeric<int64>, 0, CASTCLASS_UInt64Property)
 };
 
 class COREUOBJECT_API UUInt16Property : public TProperty_Numeric<uint16>
 {
-	DECLARE_INTRINSIC_CLASS(UUInt16Property, TProperty_Numeric<uint16>, 0)
+	DECLARE_CASTED_CLASS_INTRINSIC(UUInt16Property, TProperty_Numeric<uint16>, 0, CASTCLASS_UUInt16Property)
 };
 
 class COREUOBJECT_API UUInt32Property : public TProperty_Numeric<uint32>
 {
-	DECLARE_INTRINSIC_CLASS(UUInt32Property, TProperty_Numeric<uint32>, 0)
+	DECLARE_CASTED_CLASS_INTRINSIC(UUInt32Property, TProperty_Numeric<uint32>, 0, CASTCLASS_UUInt32Property)
 };
 
 class COREUOBJECT_API UUInt64Property : public TProperty_Numeric<uint64>
 {
-	DECLARE_INTRINSIC_CLASS(UUInt64Property, TProperty_Numeric<uint64>, 0)
+	DECLARE_CASTED_CLASS_INTRINSIC(UUInt64Property, TProperty_Numeric<uint64>, 0, CASTCLASS_UUInt64Property)
 };
 
 class COREUOBJECT_API UFloatProperty : public TProperty_Numeric<float>
 {
-	DECLARE_INTRINSIC_CLASS(UFloatProperty, TProperty_Numeric<float>, 0)
+	DECLARE_CASTED_CLASS_INTRINSIC(UFloatProperty, TProperty_Numeric<float>, 0, CASTCLASS_UFloatProperty)
 };
 
 class COREUOBJECT_API UDoubleProperty : public TProperty_Numeric<double>
 {
-	DECLARE_INTRINSIC_CLASS(UDoubleProperty, TProperty_Numeric<double>, 0)
+	DECLARE_CASTED_CLASS_INTRINSIC(UDoubleProperty, TProperty_Numeric<double>, 0, CASTCLASS_UDoubleProperty)
 };
 
 /** A native bool (one byte); any non-zero byte reads as true. */
 class COREUOBJECT_API UBoolProperty : public UProperty
 {
-	DECLARE_INTRINSIC_CLASS(UBoolProperty, UProperty, 0)
+	DECLARE_CASTED_CLASS_INTRINSIC(UBoolProperty, UProperty, 0, CASTCLASS_UBoolProperty)
 	typedef bool TCppType;
 
 	static bool GetDefaultPropertyValue() { return false; }
@@ -191,26 +191,26 @@ protected:
 typedef TProperty<FString, UProperty> UStrPropertyBase;
 class COREUOBJECT_API UStrProperty : public UStrPropertyBase
 {
-	DECLARE_INTRINSIC_CLASS(UStrProperty, UStrPropertyBase, 0)
+	DECLARE_CASTED_CLASS_INTRINSIC(UStrProperty, UStrPropertyBase, 0, CASTCLASS_UStrProperty)
 };
 
 typedef TProperty<FName, UProperty> UNamePropertyBase;
 class COREUOBJECT_API UNameProperty : public UNamePropertyBase
 {
-	DECLARE_INTRINSIC_CLASS(UNameProperty, UNamePropertyBase, 0)
+	DECLARE_CASTED_CLASS_INTRINSIC(UNameProperty, UNamePropertyBase, 0, CASTCLASS_UNameProperty)
 };
 
 typedef TProperty<FText, UProperty> UTextPropertyBase;
 class COREUOBJECT_API UTextProperty : public UTextPropertyBase
 {
-	DECLARE_INTRINSIC_CLASS(UTextProperty, UTextPropertyBase, 0)
+	DECLARE_CASTED_CLASS_INTRINSIC(UTextProperty, UTextPropertyBase, 0, CASTCLASS_UTextProperty)
 };
 
 /** A reference to an object of PropertyClass (or a class derived from it). */
 typedef TProperty<UObject*, UProperty> UObjectPropertyBaseSuper;
 class COREUOBJECT_API UObjectPropertyBase : public UObjectPropertyBaseSuper
 {
-	DECLARE_INTRINSIC_CLASS(UObjectPropertyBase, UObjectPropertyBaseSuper, CLASS_Abstract)
+	DECLARE_CASTED_CLASS_INTRINSIC(UObjectPropertyBase, UObjectPropertyBaseSuper, CLASS_Abstract, CASTCLASS_UObjectPropertyBase)
 	UClass* PropertyClass = nullptr;
 
 	bool ContainsObjectReference() const override { return true; }
@@ -220,13 +220,13 @@ class COREUOBJECT_API UObjectPropertyBase : public UObjectPropertyBaseSuper
 
 class COREUOBJECT_API UObjectProperty : public UObjectPropertyBase
 {
-	DECLARE_INTRINSIC_CLASS(UObjectProperty, UObjectPropertyBase, 0)
+	DECLARE_CASTED_CLASS_INTRINSIC(UObjectProperty, UObjectPropertyBase, 0, CASTCLASS_UObjectProperty)
 };
 
 /** A reference to a class derived from MetaClass. */
 class COREUOBJECT_API UClassProperty : public UObjectProperty
 {
-	DECLARE_INTRINSIC_CLASS(UClassProperty, UObjectProperty, 0)
+	DECLARE_CASTED_CLASS_INTRINSIC(UClassProperty, UObjectProperty, 0, CASTCLASS_UClassProperty)
 	UClass* MetaClass = nullptr;
 	static void AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector);
 };
@@ -234,7 +234,7 @@ class COREUOBJECT_API UClassProperty : public UObjectProperty
 /** A value of a reflected structure. */
 class COREUOBJECT_API UStructProperty : public UProperty
 {
-	DECLARE_INTRINSIC_CLASS(UStructProperty, UProperty, 0)
+	DECLARE_CASTED_CLASS_INTRINSIC(UStructProperty, UProperty, 0, CASTCLASS_UStructProperty)
 	UScriptStruct* Struct = nullptr;
 
 	int32 GetMinAlignment() const override;
@@ -252,7 +252,7 @@ protected:
 /** An enumeration value held in an underlying numeric property. */
 class COREUOBJECT_API UEnumProperty : public UProperty
 {
-	DECLARE_INTRINSIC_CLASS(UEnumProperty, UProperty, 0)
+	DECLARE_CASTED_CLASS_INTRINSIC(UEnumProperty, UProperty, 0, CASTCLASS_UEnumProperty)
 	UEnum* Enum = nullptr;
 	UNumericProperty* UnderlyingProp = nullptr;
 
@@ -264,7 +264,7 @@ class COREUOBJECT_API UEnumProperty : public UProperty
 /** A TArray of Inner's type. */
 class COREUOBJECT_API UArrayProperty : public UProperty
 {
-	DECLARE_INTRINSIC_CLASS(UArrayProperty, UProperty, 0)
+	DECLARE_CASTED_CLASS_INTRINSIC(UArrayProperty, UProperty, 0, CASTCLASS_UArrayProperty)
 	typedef FScriptArray TCppType;
 	UProperty* Inner = nullptr;
 
@@ -282,7 +282,7 @@ protected:
 /** A TMap from KeyProp's type to ValueProp's type. */
 class COREUOBJECT_API UMapProperty : public UProperty
 {
-	DECLARE_INTRINSIC_CLASS(UMapProperty, UProperty, 0)
+	DECLARE_CASTED_CLASS_INTRINSIC(UMapProperty, UProperty, 0, CASTCLASS_UMapProperty)
 	typedef FScriptMap TCppType;
 	UProperty* KeyProp = nullptr;
 	UProperty* ValueProp = nullptr;
@@ -302,7 +302,7 @@ protected:
 /** A TSet of ElementProp's type. */
 class COREUOBJECT_API USetProperty : public UProperty
 {
-	DECLARE_INTRINSIC_CLASS(USetProperty, UProperty, 0)
+	DECLARE_CASTED_CLASS_INTRINSIC(USetProperty, UProperty, 0, CASTCLASS_USetProperty)
 	typedef FScriptSet TCppType;
 	UProperty* ElementProp = nullptr;
 
@@ -424,15 +424,22 @@ public:
 	const UStruct* GetStruct() const { return Struct; }
 
 private:
+	/** Whether Candidate is a T: by T's cast flag where it has one, else by the class chain. */
+	static bool IsT(const UField* Candidate)
+	{
+		const EClassCastFlags CastFlag = T::StaticClassCastFlags();
+		return CastFlag != CASTCLASS_None ? Candidate->GetClass()->HasAnyCastFlag(CastFlag) : Candidate->IsA(T::StaticClass());
+	}
+
 	bool IsWanted(UField* Candidate) const
 	{
-		if (!Candidate->IsA(T::StaticClass()))
+		if (!IsT(Candidate))
 		{
 			return false;
 		}
 		if (!bIncludeDeprecated)
 		{
-			const UProperty* Property = Candidate->IsA(UProperty::StaticClass()) ? static_cast<const UProperty*>(Candidate) : nullptr;
+			const UProperty* Property = Candidate->GetClass()->HasAnyCastFlag(CASTCLASS_UProperty) ? static_cast<const UProperty*>(Candidate) : nullptr;
 			return !Property || !Property->HasAnyPropertyFlags(CPF_Deprecated);
 		}
 		return true;

@@ -1,0 +1,30 @@
+// What the database plugin's benchmark programs share.
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Modules/ModuleManager.h"
+#include "UObject/Package.h"
+#include "UObject/UObjectGlobals.h"
+
+namespace BenchmarkSupport
+{
+	/** Starts the object system once, as the engine does: it registers the types that the linked modules queued. */
+	inline void RegisterCompiledInTypes()
+	{
+		static const bool bStarted = (FModuleManager::Get().LoadModuleChecked(FName("CoreUObject")), true);
+		(void)bStarted;
+	}
+
+	/**
+	 * A rooted package, /Game/<Prefix>_<n>, for the content types that one run of a benchmark
+	 * builds: a benchmark runs once for each repetition, each time with types of its own.
+	 */
+	inline UPackage* CreateRootedPackage(const TCHAR* Prefix)
+	{
+		RegisterCompiledInTypes();
+		static int32 NextPackage = 0;
+		UPackage* Package = CreatePackage(nullptr, *(FString(TEXT("/Game/")) + Prefix + TEXT("_") + FString::FromInt(NextPackage++)));
+		Package->AddToRoot();
+		return Package;
+	}
+}
