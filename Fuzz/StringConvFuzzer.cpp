@@ -14,6 +14,12 @@ using FuzzSupport::Require;
 
 namespace
 {
+	/** memcmp that also takes the null data of an empty vector. */
+	bool SameBytes(const void* First, const void* Second, size_t Size)
+	{
+		return Size == 0 || std::memcmp(First, Second, Size) == 0;
+	}
+
 	void CheckUtf8ToUtf16(const uint8_t* Data, size_t Size)
 	{
 		const ANSICHAR* Source = reinterpret_cast<const ANSICHAR*>(Data);
@@ -25,7 +31,7 @@ namespace
 		std::vector<TCHAR> Units(Expected.size() + 1, TCHAR(0x5A5A));
 		const int32 Written = FUTF8ToTCHAR_Convert::Convert(Units.data(), Length, Source, int32(Size));
 		Require(Written == Length, "UTF-8: Convert wrote other than ConvertedLength");
-		Require(std::memcmp(Units.data(), Expected.data(), Expected.size() * sizeof(TCHAR)) == 0, "UTF-8: units differ from the reference");
+		Require(SameBytes(Units.data(), Expected.data(), Expected.size() * sizeof(TCHAR)), "UTF-8: units differ from the reference");
 		Require(Units[Expected.size()] == TCHAR(0x5A5A), "UTF-8: Convert wrote past its room");
 
 		// Too little room: a prefix of the text that does not split a surrogate pair.
@@ -36,7 +42,7 @@ namespace
 			const int32 ShortWritten = FUTF8ToTCHAR_Convert::Convert(Short.data(), Room, Source, int32(Size));
 			Require(ShortWritten >= 0 && ShortWritten <= Room, "UTF-8: Convert overran a short buffer");
 			Require(Short[size_t(Room)] == TCHAR(0x5A5A), "UTF-8: Convert wrote past a short buffer");
-			Require(std::memcmp(Short.data(), Expected.data(), size_t(ShortWritten) * sizeof(TCHAR)) == 0, "UTF-8: a short conversion is no prefix");
+			Require(SameBytes(Short.data(), Expected.data(), size_t(ShortWritten) * sizeof(TCHAR)), "UTF-8: a short conversion is no prefix");
 			Require(ShortWritten == 0 || !(Short[size_t(ShortWritten) - 1] >= 0xD800 && Short[size_t(ShortWritten) - 1] <= 0xDBFF),
 				"UTF-8: a short conversion ends in half a pair");
 		}
@@ -46,14 +52,17 @@ namespace
 		const size_t ZeroAt = std::find(Data, Data + Size, uint8_t(0)) - Data;
 		const std::vector<char16_t> UpToZero = FuzzSupport::ReferenceUtf8ToUtf16(Data, ZeroAt);
 		Require(Converted.Length() == int32(UpToZero.size()), "UTF-8: FUTF8ToTCHAR length differs");
-		Require(std::memcmp(Converted.Get(), UpToZero.data(), UpToZero.size() * sizeof(TCHAR)) == 0 && Converted.Get()[UpToZero.size()] == 0,
+		Require(SameBytes(Converted.Get(), UpToZero.data(), UpToZero.size() * sizeof(TCHAR)) && Converted.Get()[UpToZero.size()] == 0,
 			"UTF-8: FUTF8ToTCHAR differs");
 	}
 
 	void CheckUtf16ToUtf8(const uint8_t* Data, size_t Size)
 	{
 		std::vector<TCHAR> Source(Size / 2);
-		std::memcpy(Source.data(), Data, Source.size() * sizeof(TCHAR));
+		if (!Source.empty())
+		{
+			std::memcpy(Source.data(), Data, Source.size() * sizeof(TCHAR));
+		}
 		const std::vector<uint8_t> Expected = FuzzSupport::ReferenceUtf16ToUtf8(reinterpret_cast<const char16_t*>(Source.data()), Source.size());
 		const int32 Length = FTCHARToUTF8_Convert::ConvertedLength(Source.data(), int32(Source.size()));
 		Require(Length == int32(Expected.size()), "UTF-16: ConvertedLength differs from the reference");
@@ -61,7 +70,7 @@ namespace
 		std::vector<ANSICHAR> Bytes(Expected.size() + 1, ANSICHAR(0x5A));
 		const int32 Written = FTCHARToUTF8_Convert::Convert(Bytes.data(), Length, Source.data(), int32(Source.size()));
 		Require(Written == Length, "UTF-16: Convert wrote other than ConvertedLength");
-		Require(std::memcmp(Bytes.data(), Expected.data(), Expected.size()) == 0, "UTF-16: bytes differ from the reference");
+		Require(SameBytes(Bytes.data(), Expected.data(), Expected.size()), "UTF-16: bytes differ from the reference");
 		Require(Bytes[Expected.size()] == ANSICHAR(0x5A), "UTF-16: Convert wrote past its room");
 
 		if (Length > 0)
@@ -71,7 +80,7 @@ namespace
 			const int32 ShortWritten = FTCHARToUTF8_Convert::Convert(Short.data(), Room, Source.data(), int32(Source.size()));
 			Require(ShortWritten >= 0 && ShortWritten <= Room, "UTF-16: Convert overran a short buffer");
 			Require(Short[size_t(Room)] == ANSICHAR(0x5A), "UTF-16: Convert wrote past a short buffer");
-			Require(std::memcmp(Short.data(), Expected.data(), size_t(ShortWritten)) == 0, "UTF-16: a short conversion is no prefix");
+			Require(SameBytes(Short.data(), Expected.data(), size_t(ShortWritten)), "UTF-16: a short conversion is no prefix");
 			// Whole characters only: the byte after the prefix starts a character.
 			Require((Expected[size_t(ShortWritten)] & 0xC0) != 0x80, "UTF-16: a short conversion ends inside a character");
 		}
