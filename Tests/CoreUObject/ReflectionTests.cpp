@@ -138,18 +138,37 @@ namespace
 			ContentStruct = FUserStructBuilder(Package, TEXT("ContentRow")).AddField(TEXT("Id"), FPinType::Int()).Finish();
 			ContentStruct->AddToRoot();
 			ContentRow = ClassBuilder.AddVariable(TEXT("ContentRow"), FPinType::Struct(ContentStruct));
-			Class = ClassBuilder.Finish();
+			Peer = ClassBuilder.AddVariable(TEXT("Peer"), FPinType::Object(UObject::StaticClass()));
+			Count = ClassBuilder.AddVariable(TEXT("Count"), FPinType::Int());
+			OtherRows = ClassBuilder.AddVariable(TEXT("OtherRows"), FPinType::Array(FPinType::String()));
+			Class = ClassBuilder.GetClass();
+			// EchoRows(In) -> In and EchoColumns(In) -> In: graph calls that take a variable and give a value.
+			{
+				G Echo(Class, TEXT("EchoRows"));
+				UProperty* In = Echo.AddParameter(TEXT("In"), FPinType::Array(FPinType::String()));
+				Echo.Let(G::Local(Echo.SetReturnType(FPinType::Array(FPinType::String()))), G::Local(In));
+				EchoRows = Echo.Finish();
+			}
+			{
+				const FPinType ColumnsType = FPinType::Map(FPinType::String(), FPinType::String());
+				G Echo(Class, TEXT("EchoColumns"));
+				UProperty* In = Echo.AddParameter(TEXT("In"), ColumnsType);
+				Echo.Let(G::Local(Echo.SetReturnType(ColumnsType)), G::Local(In));
+				EchoColumns = Echo.Finish();
+			}
+			ClassBuilder.Finish();
 			Class->AddToRoot();
 			Instance = NewObject<UObject>(Package, Class, TEXT("Instance"));
 			Instance->AddToRoot();
 		}
 
-		/** Runs a one-statement graph: Answer = AppendRows(Target, "G:", Rows, Columns, "row", FlagArgument). */
-		void RunAppendRows(const FGraphExpr& FlagArgument)
+		/** Runs a one-statement graph: Answer = AppendRows(Target, "G:", RowsArgument, ColumnsArgument, "row", FlagArgument). */
+		void RunAppendRows(const FGraphExpr& FlagArgument, const FGraphExpr* RowsArgument = nullptr, const FGraphExpr* ColumnsArgument = nullptr)
 		{
 			G Graph(Class, *(FString(TEXT("Run")) + FString::FromInt(NextGraph++)));
 			Graph.Let(G::Member(Answer), G::Call(AppendRows,
-				{G::Member(Target), G::String(TEXT("G:")), G::Member(Rows), G::Member(Columns), G::String(TEXT("row")), FlagArgument}));
+				{G::Member(Target), G::String(TEXT("G:")), RowsArgument ? *RowsArgument : G::Member(Rows), ColumnsArgument ? *ColumnsArgument : G::Member(Columns),
+					G::String(TEXT("row")), FlagArgument}));
 			Instance->ProcessEvent(Graph.Finish(), nullptr);
 		}
 
@@ -166,8 +185,52 @@ namespace
 		UProperty* NativeRow = nullptr;
 		UProperty* ContentRow = nullptr;
 		UScriptStruct* ContentStruct = nullptr;
+		UProperty* Peer = nullptr;
+		UProperty* Count = nullptr;
+		UProperty* OtherRows = nullptr;
+		UFunction* EchoRows = nullptr;
+		UFunction* EchoColumns = nullptr;
 	};
 	int32 GraphCallTest::NextGraph = 0;
+
+	// A by-reference argument that is no variable must get the thunk's temporary, never the storage
+	// of whatever variable the frame stepped last.
+
+	TEST_F(GraphCallTest, AReferenceArgumentOnANoneObjectBindsToATemporary)
+	{
+		Var<int32>(Count) = 1234;
+		Var<TMap<FString, FString>>(Columns).Add(TEXT("a"), TEXT("INT"));
+		// Peer holds none: the access is skipped, and the last variable stepped is Peer itself.
+		const FGraphExpr RowsOfNone = G::CallOn(G::Member(Peer), EchoRows, {G::Member(OtherRows)});
+		RunAppendRows(G::Bool(true), &RowsOfNone);
+		EXPECT_EQ(Var<UObject*>(Peer), nullptr);
+		EXPECT_EQ(Var<int32>(Count), 1234);
+		EXPECT_TRUE(Var<TArray<FString>>(OtherRows).IsEmpty());
+
+		const FGraphExpr ColumnsOfNone = G::CallOn(G::Member(Peer), EchoColumns, {G::Member(Columns)});
+		RunAppendRows(G::Bool(true), nullptr, &ColumnsOfNone);
+		EXPECT_NE(UReflectionTestLibrary::LastColumnsAddress, (&Var<TMap<FString, FString>>(Columns)));
+		EXPECT_EQ(Utf8(Var<TArray<FString>>(Rows)), std::vector<std::string>{});
+		EXPECT_EQ(Var<UObject*>(Peer), nullptr);
+		EXPECT_EQ(Var<int32>(Count), 1234);
+	}
+
+	TEST_F(GraphCallTest, AReferenceArgumentThatIsACallBindsToATemporary)
+	{
+		Var<TArray<FString>>(OtherRows).Add(TEXT("other"));
+		Var<TMap<FString, FString>>(Columns).Add(TEXT("a"), TEXT("INT"));
+		// The inner call's last argument is OtherRows: the rows must not land there.
+		const FGraphExpr EchoedRows = G::Call(EchoRows, {G::Member(OtherRows)});
+		RunAppendRows(G::Bool(true), &EchoedRows);
+		EXPECT_EQ(Utf8(Var<TArray<FString>>(OtherRows)), std::vector<std::string>{"other"});
+		EXPECT_TRUE(Var<TArray<FString>>(Rows).IsEmpty());
+
+		// A map that a call gives is read from the temporary the call filled.
+		const FGraphExpr EchoedColumns = G::Call(EchoColumns, {G::Member(Columns)});
+		RunAppendRows(G::Bool(true), nullptr, &EchoedColumns);
+		EXPECT_NE(UReflectionTestLibrary::LastColumnsAddress, (&Var<TMap<FString, FString>>(Columns)));
+		EXPECT_EQ(Utf8(Var<TArray<FString>>(Rows)), std::vector<std::string>{"G:a"});
+	}
 
 	TEST_F(GraphCallTest, RowsWrittenThroughAnArrayReferenceLandInTheCallersArray)
 	{

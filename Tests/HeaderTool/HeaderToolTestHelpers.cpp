@@ -61,9 +61,23 @@ FHeaderToolRun FHeaderToolSandbox::Run(const std::vector<std::string>& FileNames
 
 FHeaderToolRun FHeaderToolSandbox::Run(const std::vector<std::string>& FileNames, const fs::path& Output) const
 {
+	return RunCommand(FileNames, Output, {});
+}
+
+FHeaderToolRun FHeaderToolSandbox::RunWithOptions(const std::vector<std::string>& FileNames, const std::vector<std::string>& Options) const
+{
+	return RunCommand(FileNames, OutputDirectory, Options);
+}
+
+FHeaderToolRun FHeaderToolSandbox::RunCommand(const std::vector<std::string>& FileNames, const fs::path& Output, const std::vector<std::string>& Options) const
+{
 	const fs::path ErrorFile = RootDirectory / "errors.txt";
 	std::string Command = ShellQuoted(HEADER_TOOL_PATH) + " --module Sample --root " + ShellQuoted(RootDirectory.string()) + " --module-dir "
 		+ ShellQuoted(ModuleDirectory.string()) + " --output " + ShellQuoted(Output.string());
+	for (const std::string& Option : Options)
+	{
+		Command += " " + ShellQuoted(Option);
+	}
 	for (const std::string& FileName : FileNames)
 	{
 		Command += " " + ShellQuoted(HeaderPath(FileName).string());

@@ -31,6 +31,8 @@ public:
 	/** Runs the tool on the named headers of the module. */
 	FHeaderToolRun Run(const std::vector<std::string>& FileNames) const;
 	FHeaderToolRun Run(const std::vector<std::string>& FileNames, const std::filesystem::path& OutputDirectory) const;
+	/** Runs the tool with further options before the headers. */
+	FHeaderToolRun RunWithOptions(const std::vector<std::string>& FileNames, const std::vector<std::string>& Options) const;
 
 	std::filesystem::path HeaderPath(const std::string& FileName) const;
 	std::filesystem::path OutputPath(const std::string& FileName) const;
@@ -41,6 +43,8 @@ public:
 	const std::filesystem::path& Output() const { return OutputDirectory; }
 
 private:
+	FHeaderToolRun RunCommand(const std::vector<std::string>& FileNames, const std::filesystem::path& OutputDirectory, const std::vector<std::string>& Options) const;
+
 	std::filesystem::path RootDirectory;
 	std::filesystem::path ModuleDirectory;
 	std::filesystem::path OutputDirectory;

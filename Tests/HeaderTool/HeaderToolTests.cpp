@@ -109,8 +109,10 @@ INSTANTIATE_TEST_SUITE_P(BrokenHeaders, HeaderToolRejects, testing::Values(
 	FBrokenHeaderCase{ "EnumOfAnotherModule", BrokenClassWith("\tUPROPERTY()\n\tEMissing Value;"), 11, "expected an enumeration declared with UENUM" },
 	FBrokenHeaderCase{ "ReferenceResult", BrokenClassWith("\tUFUNCTION()\n\tconst FString& Get();"), 11, "by value" },
 	FBrokenHeaderCase{ "BitFieldProperty", BrokenClassWith("\tUPROPERTY()\n\tuint32 bFlag : 1;"), 11, "bit-field" },
-	FBrokenHeaderCase{ "UnsupportedSpecifier", BrokenClassWith("\tUFUNCTION(BlueprintCallable,\n\t\tBlueprintImplementableEvent)\n\tvoid Event();"), 11,
-		"'BlueprintImplementableEvent'" },
+	FBrokenHeaderCase{ "UnsupportedSpecifier", BrokenClassWith("\tUFUNCTION(BlueprintCallable,\n\t\tBlueprintNativeEvent)\n\tvoid Event();"), 11,
+		"'BlueprintNativeEvent'" },
+	FBrokenHeaderCase{ "StaticEvent", BrokenClassWith("\tUFUNCTION(BlueprintImplementableEvent)\n\tstatic void Event();"), 11,
+		"non-static, non-virtual member returning void" },
 	FBrokenHeaderCase{ "CustomThunkWithoutItsThunk", BrokenClassWith("\tUFUNCTION(CustomThunk)\n\tstatic void Hand();"), 11, "DECLARE_FUNCTION(execHand)" },
 	FBrokenHeaderCase{ "OverloadedFunction", BrokenClassWith("\tUFUNCTION()\n\tvoid Twice();\n\tUFUNCTION()\n\tvoid Twice(int32 Value);"), 13,
 		"expected one UFUNCTION named Twice" },
@@ -637,4 +639,110 @@ namespace ELegacy
 	EXPECT_TRUE(Contains(GeneratedSource, "\t\"EKind\",\n\t\"EKind\",\n\tEnumerators,\n\tUE_ARRAY_COUNT(Enumerators),\n\tRF_Public | RF_Transient | RF_MarkAsNative,\n\t2,\n};"));
 	EXPECT_TRUE(Contains(GeneratedSource, "\t\"ELegacy\",\n\t\"ELegacy::Type\",\n\tEnumerators,\n\tUE_ARRAY_COUNT(Enumerators),\n\tRF_Public | RF_Transient | RF_MarkAsNative,\n\t0,\n};"));
 	EXPECT_TRUE(Contains(GeneratedHeader, "enum class EKind : uint8;\ntemplate<> SAMPLE_API UEnum* StaticEnum<EKind>();\n"));
+}
+
+TEST_F(HeaderToolEmits, AnImplementableEventGetsABodyThatCallsItByNameAndNoThunk)
+{
+	Generate("Acting", R"(
+UCLASS()
+class UActing : public UObject
+{
+	GENERATED_BODY()
+
+protected:
+	UFUNCTION(BlueprintImplementableEvent, meta = (DisplayName = "Tick"))
+	void ReceiveTick(float DeltaSeconds);
+
+	UFUNCTION(BlueprintImplementableEvent)
+	void ReceiveReport(const FString& Topic, int32& OutCount) const;
+};
+)");
+
+	EXPECT_FALSE(Contains(GeneratedSource, "DEFINE_FUNCTION(UActing::exec"));
+	EXPECT_FALSE(Contains(GeneratedHeader, "DECLARE_FUNCTION(exec"));
+	EXPECT_EQ(ExtractBlock(GeneratedSource, "void UActing::StaticRegisterNativesUActing()"), "void UActing::StaticRegisterNativesUActing()\n{\n}");
+	EXPECT_TRUE(Contains(GeneratedSource, "\t{ &Z_Construct_UFunction_UActing_ReceiveTick, \"ReceiveTick\" },\n"));
+	// Event | Protected | BlueprintEvent, neither Native nor Final; the second also HasOutParms | Const.
+	EXPECT_EQ(FunctionFlags(GeneratedSource, "UActing", "ReceiveTick"), "0x08080800");
+	EXPECT_EQ(FunctionFlags(GeneratedSource, "UActing", "ReceiveReport"), "0x48480800");
+	EXPECT_EQ(ExtractBlock(GeneratedSource, "void UActing::ReceiveTick("),
+		"void UActing::ReceiveTick(float DeltaSeconds)\n"
+		"{\n"
+		"\tstatic const FName FunctionName(TEXT(\"ReceiveTick\"));\n"
+		"\tZ_Construct_UFunction_UActing_ReceiveTick_Statics::Acting_eventReceiveTick_Parms Parms;\n"
+		"\tParms.DeltaSeconds = DeltaSeconds;\n"
+		"\tProcessEvent(FindFunctionChecked(FunctionName), &Parms);\n"
+		"}");
+	EXPECT_EQ(ExtractBlock(GeneratedSource, "void UActing::ReceiveReport("),
+		"void UActing::ReceiveReport(const FString& Topic, int32& OutCount) const\n"
+		"{\n"
+		"\tstatic const FName FunctionName(TEXT(\"ReceiveReport\"));\n"
+		"\tZ_Construct_UFunction_UActing_ReceiveReport_Statics::Acting_eventReceiveReport_Parms Parms;\n"
+		"\tParms.Topic = Topic;\n"
+		"\tParms.OutCount = OutCount;\n"
+		"\tconst_cast<UActing*>(this)->ProcessEvent(FindFunctionChecked(FunctionName), &Parms);\n"
+		"\tOutCount = Parms.OutCount;\n"
+		"}");
+}
+
+// Facts that span the headers of a module.
+
+class HeaderToolModule : public testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		Sandbox.WriteHeader("Parts.h", ReflectedHeader("Parts",
+			"\nUCLASS(DefaultToInstanced, Abstract)\nclass UPart : public UObject\n{\n\tGENERATED_BODY()\n};\n"
+			"\nUCLASS()\nclass UWheel : public UPart\n{\n\tGENERATED_BODY()\n};\n"));
+		Sandbox.WriteHeader("Owner.h", ReflectedHeader("Owner",
+			"\nUCLASS()\nclass UOwner : public UObject\n{\n\tGENERATED_BODY()\n"
+			"\tUPROPERTY()\n\tUWheel* Wheel;\n\tUPROPERTY()\n\tUObject* Other;\n};\n"));
+	}
+
+	/** The classes in the order the package source queues them. */
+	std::vector<std::string> QueuedClasses() const
+	{
+		const std::string Text = Sandbox.ReadOutput("Sample.init.gen.cpp");
+		std::vector<std::string> Names;
+		const std::regex Queued(R"(static TClassCompiledInDefer<(\w+)> )");
+		for (std::sregex_iterator Match(Text.begin(), Text.end(), Queued), End; Match != End; ++Match)
+		{
+			Names.push_back((*Match)[1]);
+		}
+		return Names;
+	}
+
+	FHeaderToolSandbox Sandbox;
+};
+
+TEST_F(HeaderToolModule, AReferenceToAComponentOfAnotherHeaderIsInstanced)
+{
+	ASSERT_EQ(Sandbox.Run({ "Owner.h", "Parts.h" }).ExitCode, 0);
+	const std::string Source = Sandbox.ReadOutput("Owner.gen.cpp");
+	const std::map<std::string, std::string> Flags = RecordFlags(Source);
+
+	// Private | InstancedReference | ExportObject, for a class derived from a DefaultToInstanced one.
+	EXPECT_EQ(Flags.at("NewProp_Wheel"), "0x0040000000080008");
+	EXPECT_EQ(Flags.at("NewProp_Other"), "0x0040000000000000");
+	EXPECT_EQ(ClassParamsFlags(Source), "0x008000A0");
+}
+
+TEST_F(HeaderToolModule, ClassesAreQueuedInTheNamedOrderThenInHeaderOrder)
+{
+	ASSERT_EQ(Sandbox.Run({ "Parts.h", "Owner.h" }).ExitCode, 0);
+	EXPECT_EQ(QueuedClasses(), (std::vector<std::string>{ "UPart", "UWheel", "UOwner" }));
+
+	ASSERT_EQ(Sandbox.RunWithOptions({ "Parts.h", "Owner.h" }, { "--registration-order", "UOwner,UWheel" }).ExitCode, 0);
+	EXPECT_EQ(QueuedClasses(), (std::vector<std::string>{ "UOwner", "UWheel", "UPart" }));
+	EXPECT_FALSE(Contains(Sandbox.ReadOutput("Parts.gen.cpp"), "CompiledInDefer"));
+}
+
+TEST_F(HeaderToolModule, AnOrderNamingAnUnknownClassIsRejected)
+{
+	const FHeaderToolRun Run = Sandbox.RunWithOptions({ "Parts.h", "Owner.h" }, { "--registration-order", "UOwner,UMissing" });
+
+	EXPECT_EQ(Run.ExitCode, 1);
+	EXPECT_TRUE(Contains(Run.Errors, "UMissing")) << Run.Errors;
+	EXPECT_FALSE(fs::exists(Sandbox.OutputPath("Sample.init.gen.cpp")));
 }

@@ -399,6 +399,10 @@ sql::PreparedStatement* FScriptedConnection::prepareStatement(const sql::SQLStri
 	Events->push_back("prepareStatement");
 	Faults->Step("prepareStatement");
 	std::unique_ptr<sql::PreparedStatement> Statement(GetInner("prepareStatement").prepareStatement(Sql));
+	if (!bFaultPlanGiven)
+	{
+		return Statement.release();
+	}
 	return new FFaultyPreparedStatement(Faults, std::move(Statement), RowsBeforeFailure);
 }
 

@@ -81,11 +81,12 @@ enum class EScriptedAnswer
 };
 
 /**
- * A sql::Connection whose state calls answer as scripted. Statements come from the wrapped real
- * connection, when there is one; with RowsBeforeFailure set, their result sets throw at the
- * next() after that many rows. Records "isClosed", "reconnect", "close", "createStatement" and
- * its own deletion ("delete connection"). Every call it and its statements and result sets
- * take is a step of Faults.
+ * A sql::Connection whose state calls answer as scripted. Statements, prepared ones too, come
+ * from the wrapped real connection, when there is one; with RowsBeforeFailure set, the result
+ * sets of plain statements throw at the next() after that many rows. Records "isClosed",
+ * "reconnect", "close", "createStatement", "prepareStatement" and its own deletion
+ * ("delete connection"). With a fault plan, every call it and its statements and result sets
+ * take is a step of the plan.
  */
 class FScriptedConnection : public sql::Connection
 {

@@ -23,21 +23,13 @@ namespace
 	const char* const ConnectFailureText = "The database connection failed. Check whether the SQL statement or the database exists or not! ";
 
 	/** A scratch database, the root login and a count of the sessions the server holds before the test. */
-	class FConnectTest : public FMySQLScratchTest
+	class FConnectTest : public FMySQLSessionTest
 	{
 	protected:
 		void SetUp() override
 		{
-			FMySQLScratchTest::SetUp();
+			FMySQLSessionTest::SetUp();
 			Root = MySQLTest::RootLogin();
-			Sessions.emplace();
-			SessionsBefore = Sessions->Count();
-		}
-
-		void TearDown() override
-		{
-			Sessions.reset();
-			FMySQLScratchTest::TearDown();
 		}
 
 		/** The default schema of the object's connection, read through the plugin's own query. */
@@ -49,8 +41,6 @@ namespace
 		}
 
 		MySQLTest::FLogin Root;
-		std::optional<MySQLTest::FSessionCounter> Sessions;
-		int64_t SessionsBefore = 0;
 	};
 
 	/** What a connect attempt passes besides the root login. */
@@ -63,9 +53,8 @@ namespace
 		HostThatCarriesAPort,
 	};
 
-	struct FConnectCase
+	struct FConnectCase : FNamedCase
 	{
-		const char* Name;
 		EAttempt Attempt;
 		bool bConnects;
 	};
@@ -116,12 +105,8 @@ namespace
 
 		EXPECT_EQ(ConnectionObj->ConnectMySQL(Login.Host, Login.User, Login.Password, Database, true), GetParam().bConnects);
 		EXPECT_EQ(ConnectionObj->SqlConnection != nullptr, GetParam().bConnects);
-		const int64_t SessionsExpected = SessionsBefore + (GetParam().bConnects ? 1 : 0);
-		EXPECT_EQ(Sessions->CountSettledAt(SessionsExpected), SessionsExpected);
-		if (MySQLTest::bMessagesRecorded)
-		{
-			EXPECT_EQ(ShownTexts(), FTexts{GetParam().bConnects ? ConnectSuccessText : ConnectFailureText});
-		}
+		ExpectSessions(GetParam().bConnects ? 1 : 0);
+		ExpectShown({GetParam().bConnects ? ConnectSuccessText : ConnectFailureText});
 		if (GetParam().bConnects)
 		{
 			EXPECT_EQ(DefaultSchemaOf(ConnectionObj), Utf8(Database) + "/@");
@@ -130,7 +115,7 @@ namespace
 
 		ConnectionObj->DisConnectMySQL();
 		EXPECT_EQ(ConnectionObj->SqlConnection, nullptr);
-		EXPECT_EQ(Sessions->CountSettledAt(SessionsBefore), SessionsBefore);
+		ExpectSessions();
 	}
 
 	INSTANTIATE_TEST_SUITE_P(ConnectMySQL, FConnectAttemptTest, ::testing::ValuesIn(ConnectCases), FCaseName());
@@ -158,7 +143,7 @@ namespace
 		// Disconnecting leaves them as they are.
 		ConnectionObj->DisConnectMySQL();
 		ExpectStoredTexts(ConnectionObj, Refused, TEXT("other"));
-		EXPECT_EQ(Sessions->CountSettledAt(SessionsBefore), SessionsBefore);
+		ExpectSessions();
 	}
 
 	TEST_F(FConnectTest, ASecondConnectReplacesTheFirstConnectionOnTheServer)
@@ -166,12 +151,12 @@ namespace
 		UMySQLConnectionObj* ConnectionObj = NewConnectionObject();
 		ASSERT_TRUE(ConnectionObj->ConnectMySQL(Root.Host, Root.User, Root.Password, TEXT(""), false));
 		ASSERT_TRUE(ConnectionObj->ConnectMySQL(Root.Host, Root.User, Root.Password, ScratchName(), false));
-		EXPECT_EQ(Sessions->CountSettledAt(SessionsBefore + 1), SessionsBefore + 1);
+		ExpectSessions(1);
 		EXPECT_EQ(DefaultSchemaOf(ConnectionObj), Scratch->GetName() + "/@");
 
 		// A failing connect drops the connection held before it as well.
 		EXPECT_FALSE(ConnectionObj->ConnectMySQL(Root.Host, Root.User, Root.Password, ScratchName() + TEXT("_missing"), false));
-		EXPECT_EQ(Sessions->CountSettledAt(SessionsBefore), SessionsBefore);
+		ExpectSessions();
 	}
 
 	TEST_F(FConnectTest, ConnectClosesAndDeletesTheConnectionHeldBefore)
@@ -198,21 +183,20 @@ namespace
 		EXPECT_EQ(ConnectionObj->SqlConnection, nullptr);
 		EXPECT_FALSE(ConnectionObj->GetMySQLConnectionStateIsClosed());
 		EXPECT_FALSE(ConnectionObj->ReConnectMySQL());
-		EXPECT_EQ(Sessions->CountSettledAt(SessionsBefore), SessionsBefore);
+		ExpectSessions();
 	}
 
 	TEST_F(FConnectTest, CollectingAnObjectThatHoldsAConnectionEndsItsSession)
 	{
 		UMySQLConnectionObj* ConnectionObj = NewObject<UMySQLConnectionObj>();
 		ASSERT_TRUE(ConnectionObj->ConnectMySQL(Root.Host, Root.User, Root.Password, TEXT(""), false));
-		ASSERT_EQ(Sessions->CountSettledAt(SessionsBefore + 1), SessionsBefore + 1);
+		ExpectSessions(1);
 		CollectGarbage();
-		EXPECT_EQ(Sessions->CountSettledAt(SessionsBefore), SessionsBefore);
+		ExpectSessions();
 	}
 
-	struct FConnectTestCase
+	struct FConnectTestCase : FNamedCase
 	{
-		const char* Name;
 		EAttempt Attempt;
 		bool bConnects;
 		/** The message with "<db>" standing for the database name passed. */
@@ -238,13 +222,8 @@ namespace
 			: FString();
 
 		EXPECT_EQ(UMySQLHelperFunctionLib::MySqlDBConnectTest(Login.Host, Login.User, Login.Password, Database, true), Case.bConnects);
-		EXPECT_EQ(Sessions->CountSettledAt(SessionsBefore), SessionsBefore);
-		if (MySQLTest::bMessagesRecorded)
-		{
-			std::string Expected = Case.MessagePattern;
-			Expected.replace(Expected.find("<db>"), 4, Utf8(Database));
-			EXPECT_EQ(ShownTexts(), FTexts{Expected});
-		}
+		ExpectSessions();
+		ExpectShown({MySQLTest::WithDatabaseName(Case.MessagePattern, Utf8(Database))});
 	}
 
 	INSTANTIATE_TEST_SUITE_P(MySqlDBConnectTest, FConnectTestTest, ::testing::ValuesIn(ConnectTestCases), FCaseName());

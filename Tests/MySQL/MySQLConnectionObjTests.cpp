@@ -12,13 +12,13 @@
 
 #include <gtest/gtest.h>
 
+using MySQLTest::ConnectionFailureText;
 using MySQLTest::Utf8;
 
 namespace
 {
 	using FEvents = std::vector<std::string>;
 
-	const char* const ConnectionFailureText = "The database connection failed. Please check whether the IP, user and password are correct!";
 	const char* const QueryFailureText = "Searched failed, check SQL statement!";
 
 	/** A connection object that holds a scripted connection. */
@@ -80,10 +80,7 @@ namespace
 		EXPECT_FALSE(QueryUnreachable(ConnectionObj, Rows));
 		ASSERT_EQ(Rows.Num(), 1);
 		EXPECT_EQ(Utf8(Rows[0]), "kept");
-		if (MySQLTest::bMessagesRecorded)
-		{
-			EXPECT_EQ(ShownTexts(), FEvents{ConnectionFailureText});
-		}
+		ExpectShown({ConnectionFailureText});
 		EXPECT_EQ(*Events, FEvents{});
 	}
 
@@ -95,10 +92,7 @@ namespace
 		TArray<FString> Rows;
 		EXPECT_FALSE(QueryUnreachable(nullptr, Rows));
 		EXPECT_EQ(Rows.Num(), 0);
-		if (MySQLTest::bMessagesRecorded)
-		{
-			EXPECT_EQ(ShownTexts(), FEvents{ConnectionFailureText});
-		}
+		ExpectShown({ConnectionFailureText});
 	}
 
 	TEST_F(FConnectionObjTest, DisconnectClosesAndDeletesTheConnectionAndKeepsTheTexts)
@@ -134,9 +128,8 @@ namespace
 		EXPECT_EQ(*Events, (FEvents{"close", "delete connection"}));
 	}
 
-	struct FStateCase
+	struct FStateCase : FNamedCase
 	{
-		const char* Name;
 		EScriptedAnswer Answer;
 		bool bExpected;
 	};
@@ -185,9 +178,8 @@ namespace
 
 	INSTANTIATE_TEST_SUITE_P(ConnectionObj, FReconnectTest, ::testing::ValuesIn(ReconnectCases), FCaseName());
 
-	struct FCheckCase
+	struct FCheckCase : FNamedCase
 	{
-		const char* Name;
 		EScriptedAnswer IsClosed;
 		EScriptedAnswer Reconnect;
 		FEvents ExpectedEvents;
@@ -255,10 +247,7 @@ namespace
 		EXPECT_EQ(Rows.Num(), 1);
 		EXPECT_EQ(*Events, GetParam().ExpectedEvents);
 		EXPECT_EQ(ConnectionObj->SqlConnection, Held);
-		if (MySQLTest::bMessagesRecorded)
-		{
-			EXPECT_EQ(ShownTexts(), FEvents{GetParam().ExpectedText});
-		}
+		ExpectShown({GetParam().ExpectedText});
 	}
 
 	INSTANTIATE_TEST_SUITE_P(ConnectionCheck, FFailingCheckTest, ::testing::ValuesIn(FailingCheckCases), FCaseName());
@@ -277,4 +266,63 @@ namespace
 		EXPECT_FALSE(CheckMySQLConnection(nullptr));
 		EXPECT_FALSE(CheckMySQLConnection(NewConnectionObject()));
 	}
+}
+
+namespace
+{
+	/** A connection-object operation called with texts that never reach a server here. */
+	struct FOperationCase : FNamedCase
+	{
+		bool (*Run)(UMySQLConnectionObj* ConnectionObj);
+		/** The operation's failure text, for a connector exception while the connection is checked. */
+		const char* FailureText;
+	};
+
+	const FOperationCase OperationCases[] = {
+		{"MySqlDBQueryData", [](UMySQLConnectionObj* C) { TArray<FString> Rows; return UMySQLHelperFunctionLib::MySqlDBQueryData(C, TEXT("t"), Rows, TEXT(""), TEXT(""), true); },
+			"Searched failed, check SQL statement!"},
+		{"MySqlDBInsertSingleData", [](UMySQLConnectionObj* C) { return UMySQLHelperFunctionLib::MySqlDBInsertSingleData(C, TEXT("t"), TEXT("a"), TEXT("1"), true); },
+			"Insert failed, check whether the SQL statement is Incorrect or database data has already exists!"},
+		{"MySqlDBUpdateSingleData", [](UMySQLConnectionObj* C) { return UMySQLHelperFunctionLib::MySqlDBUpdateSingleData(C, TEXT("t"), TEXT("a = 1"), TEXT("a = 2"), true); },
+			"Update failed, check SQL statement is Incorrect or whether the data is not exists!"},
+		{"MySqlDBDeleteSingleData", [](UMySQLConnectionObj* C) { return UMySQLHelperFunctionLib::MySqlDBDeleteSingleData(C, TEXT("t"), TEXT("a = 1"), true); },
+			"Delete failed, check SQL statement is Incorrect or database whether the data exists!"},
+		{"MySqlDropDB", [](UMySQLConnectionObj* C) { return UMySQLHelperFunctionLib::MySqlDropDB(C, TEXT("olddb"), true); },
+			"Execution failed, please check that SQL statement or database [olddb]is not exists!"},
+		{"MySqlDropDBTable", [](UMySQLConnectionObj* C) { return UMySQLHelperFunctionLib::MySqlDropDBTable(C, TEXT("t"), true); },
+			"Execution failed, please check that SQL statement or table [t] in database[game] is not exists!"},
+		{"MySqlCreateDBTable", [](UMySQLConnectionObj* C) { return UMySQLHelperFunctionLib::MySqlCreateDBTable(C, TEXT("t"), TMap<FString, FString>{{TEXT("a"), TEXT("INT")}}, true); },
+			"Execution failed, please check that SQL statement or database table [t] already exists!"},
+	};
+
+	using FOperationWithoutConnectionTest = TCaseTest<FConnectionObjTest, FOperationCase>;
+
+	TEST_P(FOperationWithoutConnectionTest, NoObjectOrNoConnectionGivesTheConnectionFailureAndTouchesNothing)
+	{
+		EXPECT_FALSE(GetParam().Run(nullptr));
+		UMySQLConnectionObj* NeverConnected = NewConnectionObject();
+		EXPECT_FALSE(GetParam().Run(NeverConnected));
+		EXPECT_EQ(NeverConnected->SqlConnection, nullptr);
+		ExpectShown({ConnectionFailureText, ConnectionFailureText});
+	}
+
+	INSTANTIATE_TEST_SUITE_P(ConnectionObj, FOperationWithoutConnectionTest, ::testing::ValuesIn(OperationCases), FCaseName());
+
+	using FOperationFailingCheckTest = TCaseTest<FConnectionObjTest, FOperationCase>;
+
+	TEST_P(FOperationFailingCheckTest, AnExceptionWhileReopeningGivesTheOperationsFailureAndKeepsTheConnection)
+	{
+		UMySQLConnectionObj* ConnectionObj = NewConnectionObject();
+		ConnectionObj->ConnectedDatabaseName = TEXT("game");
+		FScriptedConnection& Connection = GiveScriptedConnection(ConnectionObj);
+		Connection.IsClosedAnswer = EScriptedAnswer::True;
+		Connection.ReconnectAnswer = EScriptedAnswer::Throws;
+
+		EXPECT_FALSE(GetParam().Run(ConnectionObj));
+		EXPECT_EQ(*Events, (FEvents{"isClosed", "reconnect"}));
+		EXPECT_EQ(ConnectionObj->SqlConnection, &Connection);
+		ExpectShown({GetParam().FailureText});
+	}
+
+	INSTANTIATE_TEST_SUITE_P(ConnectionObj, FOperationFailingCheckTest, ::testing::ValuesIn(OperationCases), FCaseName());
 }

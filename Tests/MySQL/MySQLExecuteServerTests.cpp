@@ -20,8 +20,6 @@ namespace
 {
 	using FTexts = std::vector<std::string>;
 
-	const char* const ConnectionFailureText = "The database connection failed. Please check whether the IP, user and password are correct!";
-
 	std::string SuccessText(const std::string& Sql)
 	{
 		return "Successful Execution SQL [" + Sql + "]!";
@@ -33,24 +31,22 @@ namespace
 	}
 
 	/** A scratch database with a table of texts, and the count of sessions before the test. */
-	class FExecuteTest : public FMySQLScratchTest
+	class FExecuteTest : public FMySQLSessionTest
 	{
 	protected:
 		void SetUp() override
 		{
-			FMySQLScratchTest::SetUp();
+			FMySQLSessionTest::SetUp();
 			Root = MySQLTest::RootLogin();
 			Admin = FTestServer::Get().ConnectAsRoot(Scratch->GetName());
 			TestDatabase::Execute(*Admin, "CREATE TABLE notes (v VARCHAR(64)) CHARACTER SET utf8mb4");
-			Sessions.emplace();
-			SessionsBefore = Sessions->Count();
+			CountSessionsBefore();
 		}
 
 		void TearDown() override
 		{
-			Sessions.reset();
 			Admin.reset();
-			FMySQLScratchTest::TearDown();
+			FMySQLSessionTest::TearDown();
 		}
 
 		bool Execute(const FString& Sql, const FString& Database)
@@ -65,13 +61,10 @@ namespace
 
 		MySQLTest::FLogin Root;
 		std::unique_ptr<sql::Connection> Admin;
-		std::optional<MySQLTest::FSessionCounter> Sessions;
-		int64_t SessionsBefore = 0;
 	};
 
-	struct FOutcomeCase
+	struct FOutcomeCase : FNamedCase
 	{
-		const char* Name;
 		std::string Sql;
 		/** The default schema: the scratch database, none, or one the server refuses. */
 		enum EDatabase { InScratch, NoSchema, RefusedSchema } Database;
@@ -103,14 +96,10 @@ namespace
 		EXPECT_EQ(Log->ReadStatements(EPreambleUse::Drop), Case.bReachesTheServer ? FTexts{Case.Sql} : FTexts{});
 		// The log's own session ends with it, before the sessions are counted.
 		Log.reset();
-		EXPECT_EQ(Sessions->CountSettledAt(SessionsBefore), SessionsBefore);
-		if (MySQLTest::bMessagesRecorded)
-		{
-			const std::string Expected = Case.Database == FOutcomeCase::RefusedSchema ? ConnectionFailureText
-				: Case.bRuns ? SuccessText(Case.Sql)
-				: FailureText(Case.Sql);
-			EXPECT_EQ(ShownTexts(), FTexts{Expected});
-		}
+		ExpectSessions();
+		ExpectShown({Case.Database == FOutcomeCase::RefusedSchema ? MySQLTest::ConnectionFailureText
+			: Case.bRuns ? SuccessText(Case.Sql)
+			: FailureText(Case.Sql)});
 	}
 
 	INSTANTIATE_TEST_SUITE_P(MySqlDBExecute, FExecuteOutcomeTest, ::testing::ValuesIn(OutcomeCases), FCaseName());
@@ -122,11 +111,8 @@ namespace
 		EXPECT_FALSE(UMySQLHelperFunctionLib::MySqlDBExecute(Refused.Host, Refused.User, Refused.Password, TEXT(""), TEXT("SELECT 1"), true));
 		EXPECT_EQ(Log->ReadStatements(), FTexts{});
 		Log.reset();
-		EXPECT_EQ(Sessions->CountSettledAt(SessionsBefore), SessionsBefore);
-		if (MySQLTest::bMessagesRecorded)
-		{
-			EXPECT_EQ(ShownTexts(), FTexts{ConnectionFailureText});
-		}
+		ExpectSessions();
+		ExpectShown({MySQLTest::ConnectionFailureText});
 	}
 
 	TEST_F(FExecuteTest, TextOutsideAsciiReachesTheServerAsUtf8)
@@ -138,10 +124,7 @@ namespace
 		ASSERT_TRUE(ExecuteInScratch(Text(Sql)));
 		EXPECT_EQ(Log.ReadStatements(EPreambleUse::Drop), FTexts{Sql});
 		EXPECT_EQ(TestDatabase::QueryText(*Admin, "SELECT v FROM notes"), Value);
-		if (MySQLTest::bMessagesRecorded)
-		{
-			EXPECT_EQ(ShownTexts(), FTexts{SuccessText(Sql)});
-		}
+		ExpectShown({SuccessText(Sql)});
 	}
 
 	TEST_F(FExecuteTest, TextEndsAtItsFirstNulButTheMessageShowsItWhole)
@@ -153,10 +136,7 @@ namespace
 		ASSERT_TRUE(ExecuteInScratch(Text(Passed)));
 		EXPECT_EQ(Log.ReadStatements(EPreambleUse::Drop), FTexts{Sent});
 		EXPECT_EQ(TestDatabase::QueryText(*Admin, "SELECT COUNT(*) FROM notes"), "1");
-		if (MySQLTest::bMessagesRecorded)
-		{
-			EXPECT_EQ(ShownTexts(), FTexts{SuccessText(Passed)});
-		}
+		ExpectShown({SuccessText(Passed)});
 	}
 
 	TEST_F(FExecuteTest, WhatAStatementSetsForItsConnectionIsGoneAtTheNextCall)
@@ -167,6 +147,6 @@ namespace
 		ASSERT_TRUE(ExecuteInScratch(TEXT("INSERT INTO notes VALUES (COALESCE(@quarnatel_marker, 'gone'))")));
 		EXPECT_EQ(TestDatabase::QueryText(*Admin, "SELECT v FROM notes"), "gone");
 		EXPECT_FALSE(ExecuteInScratch(TEXT("INSERT INTO scratch_rows VALUES (1)")));
-		EXPECT_EQ(Sessions->CountSettledAt(SessionsBefore), SessionsBefore);
+		ExpectSessions();
 	}
 }

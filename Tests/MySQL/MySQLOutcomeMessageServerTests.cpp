@@ -1,4 +1,4 @@
-// Every outcome of this work's operations hands exactly one message to the on-screen display:
+// Every outcome of the plugin's operations hands exactly one message to the on-screen display:
 // key -1, 3 seconds, opaque red, newest on top, scale 1. Nothing is shown when the caller does
 // not ask for it or when there is no engine object, and the answers stay the same.
 
@@ -6,6 +6,7 @@
 #include "MySQLHelperFunctionLib.h"
 #include "MySQLTestSupport.h"
 #include "TestServer.h"
+#include "CaseTables.h"
 
 #include <cppconn/connection.h>
 
@@ -29,9 +30,8 @@ namespace
 		UMySQLConnectionObj* Unconnected;
 	};
 
-	struct FMessageCase
+	struct FMessageCase : FNamedCase
 	{
-		const char* Name;
 		std::function<bool(const FOutcomeContext& Context, bool bShowErrorMsg)> Operation;
 		bool bExpectedResult;
 		/** "<db>" stands for the scratch database's name. */
@@ -44,7 +44,7 @@ namespace
 		return UMySQLHelperFunctionLib::MySqlDBQueryData(ConnectionObj, Table, Rows, TEXT(""), Condition, bShowErrorMsg);
 	}
 
-	const char* const ConnectionFailure = "The database connection failed. Please check whether the IP, user and password are correct!";
+	using MySQLTest::ConnectionFailureText;
 
 	const FMessageCase MessageCases[] = {
 		{"ConnectSucceeds", [](const FOutcomeContext& C, bool bShow) { return C.Unconnected->ConnectMySQL(C.Root.Host, C.Root.User, C.Root.Password, C.Database, bShow); },
@@ -60,7 +60,7 @@ namespace
 		{"ExecuteFails", [](const FOutcomeContext& C, bool bShow) { return UMySQLHelperFunctionLib::MySqlDBExecute(C.Root.Host, C.Root.User, C.Root.Password, C.Database, TEXT("DELETE FROM nowhere"), bShow); },
 			false, "Execution failed, please check SQL [DELETE FROM nowhere] statement!"},
 		{"ExecuteWithoutConnection", [](const FOutcomeContext& C, bool bShow) { return UMySQLHelperFunctionLib::MySqlDBExecute(C.Refused.Host, C.Refused.User, C.Refused.Password, C.Database, TEXT("SELECT 1"), bShow); },
-			false, ConnectionFailure},
+			false, ConnectionFailureText},
 		{"QueryFindsRows", [](const FOutcomeContext& C, bool bShow) { return QueryOn(C.Connected, TEXT("items"), TEXT(""), bShow); },
 			true, "Searched data successfully!"},
 		{"QueryFindsNoRow", [](const FOutcomeContext& C, bool bShow) { return QueryOn(C.Connected, TEXT("items"), TEXT("id < 0"), bShow); },
@@ -68,7 +68,7 @@ namespace
 		{"QueryRejected", [](const FOutcomeContext& C, bool bShow) { return QueryOn(C.Connected, TEXT("nowhere"), TEXT(""), bShow); },
 			false, "Searched failed, check SQL statement!"},
 		{"QueryWithoutConnection", [](const FOutcomeContext& C, bool bShow) { return QueryOn(C.Unconnected, TEXT("items"), TEXT(""), bShow); },
-			false, ConnectionFailure},
+			false, ConnectionFailureText},
 	};
 
 	/** How the display is set up for the call. */
@@ -99,13 +99,7 @@ namespace
 
 		std::string ExpectedText() const
 		{
-			std::string Expected = std::get<0>(GetParam()).ExpectedText;
-			const size_t Placeholder = Expected.find("<db>");
-			if (Placeholder != std::string::npos)
-			{
-				Expected.replace(Placeholder, 4, Scratch->GetName());
-			}
-			return Expected;
+			return MySQLTest::WithDatabaseName(std::get<0>(GetParam()).ExpectedText, Scratch->GetName());
 		}
 
 		FOutcomeContext Context;
@@ -155,9 +149,6 @@ namespace
 		UMySQLHelperFunctionLib::MySqlDBQueryData(ConnectionObj, TEXT("items"), Rows, TEXT(""), TEXT(""), true);
 		const MySQLTest::FLogin Refused = MySQLTest::WrongPasswordLogin();
 		ConnectionObj->ConnectMySQL(Refused.Host, Refused.User, Refused.Password, TEXT(""), true);
-		if (MySQLTest::bMessagesRecorded)
-		{
-			EXPECT_EQ(ShownTexts(), (std::vector<std::string>{"The database connection failed. Check whether the SQL statement or the database exists or not! ", ConnectionFailure}));
-		}
+		ExpectShown({"The database connection failed. Check whether the SQL statement or the database exists or not! ", ConnectionFailureText});
 	}
 }

@@ -26,26 +26,16 @@ namespace
 	const char* const FailureText = "Searched failed, check SQL statement!";
 
 	/** A table of five rows in a scratch database, and a connection object connected to it. */
-	class FQueryTest : public FMySQLScratchTest
+	class FQueryTest : public FMySQLConnectedTest
 	{
 	protected:
 		void SetUp() override
 		{
-			FMySQLScratchTest::SetUp();
-			Admin = FTestServer::Get().ConnectAsRoot(Scratch->GetName());
+			FMySQLConnectedTest::SetUp();
 			TestDatabase::Execute(*Admin, "CREATE TABLE items (id INT PRIMARY KEY, name VARCHAR(32) NULL, note VARCHAR(32) NULL) CHARACTER SET utf8mb4");
 			TestDatabase::Execute(*Admin, "INSERT INTO items VALUES"
 				" (1, '', 'x'), (2, NULL, 'y'), (3, 'a/@b', 'z'), (4, CONCAT('a', CHAR(0), 'b'), 'w'),"
 				" (5, 'h\xC3\xA9 \xF0\x9F\x98\x80', 'v')");
-			ConnectionObj = NewConnectionObject();
-			const MySQLTest::FLogin Root = MySQLTest::RootLogin();
-			ASSERT_TRUE(ConnectionObj->ConnectMySQL(Root.Host, Root.User, Root.Password, ScratchName(), false));
-		}
-
-		void TearDown() override
-		{
-			Admin.reset();
-			FMySQLScratchTest::TearDown();
 		}
 
 		bool Query(TArray<FString>& Rows, const char* Columns, const char* Condition, const char* Table = "items")
@@ -72,14 +62,11 @@ namespace
 			return Texts;
 		}
 
-		std::unique_ptr<sql::Connection> Admin;
-		UMySQLConnectionObj* ConnectionObj = nullptr;
 		FConnectorEvents Events = MakeConnectorEvents();
 	};
 
-	struct FStatementCase
+	struct FStatementCase : FNamedCase
 	{
-		const char* Name;
 		const char* Columns;
 		const char* Condition;
 		const char* ExpectedStatement;
@@ -110,9 +97,8 @@ namespace
 
 	INSTANTIATE_TEST_SUITE_P(MySqlDBQueryData, FQueryStatementTest, ::testing::ValuesIn(StatementCases), FCaseName());
 
-	struct FRowCase
+	struct FRowCase : FNamedCase
 	{
-		const char* Name;
 		const char* Columns;
 		const char* Condition;
 		FTexts ExpectedRows;
@@ -136,10 +122,7 @@ namespace
 		TArray<FString> Rows;
 		EXPECT_TRUE(Query(Rows, GetParam().Columns, GetParam().Condition));
 		EXPECT_EQ(Utf8Rows(Rows), GetParam().ExpectedRows);
-		if (MySQLTest::bMessagesRecorded)
-		{
-			EXPECT_EQ(ShownTexts(), FTexts{SuccessText});
-		}
+		ExpectShown({SuccessText});
 	}
 
 	INSTANTIATE_TEST_SUITE_P(MySqlDBQueryData, FQueryRowTest, ::testing::ValuesIn(RowCases), FCaseName());
@@ -153,9 +136,8 @@ namespace
 		EXPECT_EQ(Utf8Rows(Rows), (FTexts{"earlier", "1/@", "2/@", "1/@", "2/@"}));
 	}
 
-	struct FNoRowCase
+	struct FNoRowCase : FNamedCase
 	{
-		const char* Name;
 		const char* Table;
 		const char* Columns;
 		const char* Condition;
@@ -177,10 +159,7 @@ namespace
 		Rows.Add(TEXT("earlier"));
 		EXPECT_FALSE(Query(Rows, GetParam().Columns, GetParam().Condition, GetParam().Table));
 		EXPECT_EQ(Utf8Rows(Rows), FTexts{"earlier"});
-		if (MySQLTest::bMessagesRecorded)
-		{
-			EXPECT_EQ(ShownTexts(), FTexts{GetParam().ExpectedText});
-		}
+		ExpectShown({GetParam().ExpectedText});
 		// The connection stays usable for the next query.
 		TArray<FString> Later;
 		EXPECT_TRUE(Query(Later, "id", "id = 1"));
@@ -197,10 +176,7 @@ namespace
 		EXPECT_FALSE(Query(Rows, "id", "id > 0 ORDER BY id"));
 		EXPECT_EQ(Utf8Rows(Rows), (FTexts{"earlier", "1/@", "2/@"}));
 		EXPECT_EQ(*Events, (FTexts{"isClosed", "createStatement", "next throws", "delete result set", "delete statement"}));
-		if (MySQLTest::bMessagesRecorded)
-		{
-			EXPECT_EQ(ShownTexts(), FTexts{FailureText});
-		}
+		ExpectShown({FailureText});
 	}
 
 	TEST_F(FQueryTest, AQueryReleasesResultSetThenStatementAndKeepsTheConnection)
@@ -212,9 +188,8 @@ namespace
 		EXPECT_NE(ConnectionObj->SqlConnection, nullptr);
 	}
 
-	struct FReopenCase
+	struct FReopenCase : FNamedCase
 	{
-		const char* Name;
 		EScriptedAnswer IsClosed;
 		FTexts ExpectedEvents;
 	};
@@ -249,9 +224,6 @@ namespace
 		EXPECT_FALSE(Query(Rows, "", ""));
 		EXPECT_EQ(Rows.Num(), 0);
 		EXPECT_EQ(Log.ReadStatements(), FTexts{});
-		if (MySQLTest::bMessagesRecorded)
-		{
-			EXPECT_EQ(ShownTexts(), FTexts{"The database connection failed. Please check whether the IP, user and password are correct!"});
-		}
+		ExpectShown({MySQLTest::ConnectionFailureText});
 	}
 }

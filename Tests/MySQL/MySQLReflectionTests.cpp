@@ -1,5 +1,5 @@
 // The plugin's place in the engine: its module, its script package, and every reflected class,
-// structure and function of this work with the names, kinds and flags that content binds to.
+// structure and function with the names, kinds and flags that content binds to.
 
 #include "CustomStructValue.h"
 #include "MySQL.h"
@@ -32,6 +32,7 @@ namespace
 		Flag,
 		ConnectionObject,
 		RowArray,
+		ColumnMap,
 		RowText,
 		Structure,
 		StructureArray,
@@ -44,9 +45,8 @@ namespace
 		EParamKind Kind;
 	};
 
-	struct FFunctionCase
+	struct FFunctionCase : FNamedCase
 	{
-		const char* Name;
 		UClass* (*OwnerClass)();
 		EFunctionFlags FlagsBeyondTheCommonOnes;
 		std::vector<FExpectedParam> Params;
@@ -55,6 +55,7 @@ namespace
 	const EFunctionFlags CommonFlags = FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
 	const FExpectedParam ReturnValue = {"ReturnValue", EParamKind::Result};
 	const FExpectedParam ShowErrorMsg = {"ShowErrorMsg", EParamKind::Flag};
+	const FExpectedParam ConnectionObj = {"ConnectionObj", EParamKind::ConnectionObject};
 
 	const FFunctionCase FunctionCases[] = {
 		{"ConnectMySQL", &UMySQLConnectionObj::StaticClass, FUNC_None,
@@ -67,7 +68,21 @@ namespace
 		{"MySqlDBExecute", &UMySQLHelperFunctionLib::StaticClass, FUNC_Static,
 			{{"StringIP", EParamKind::Text}, {"User", EParamKind::Text}, {"Password", EParamKind::Text}, {"DatabaseName", EParamKind::Text}, {"SqlStr", EParamKind::Text}, ShowErrorMsg, ReturnValue}},
 		{"MySqlDBQueryData", &UMySQLHelperFunctionLib::StaticClass, FUNC_Static | FUNC_HasOutParms,
-			{{"ConnectionObj", EParamKind::ConnectionObject}, {"TableName", EParamKind::Text}, {"StrRst", EParamKind::RowArray}, {"DataSearchColumnName", EParamKind::Text}, {"DataSearchCondition", EParamKind::Text}, ShowErrorMsg, ReturnValue}},
+			{ConnectionObj, {"TableName", EParamKind::Text}, {"StrRst", EParamKind::RowArray}, {"DataSearchColumnName", EParamKind::Text}, {"DataSearchCondition", EParamKind::Text}, ShowErrorMsg, ReturnValue}},
+		{"MySqlDBInsertSingleData", &UMySQLHelperFunctionLib::StaticClass, FUNC_Static,
+			{ConnectionObj, {"TableName", EParamKind::Text}, {"Type", EParamKind::Text}, {"Value", EParamKind::Text}, ShowErrorMsg, ReturnValue}},
+		{"MySqlDBUpdateSingleData", &UMySQLHelperFunctionLib::StaticClass, FUNC_Static,
+			{ConnectionObj, {"TableName", EParamKind::Text}, {"DataSet", EParamKind::Text}, {"DataSetCondition", EParamKind::Text}, ShowErrorMsg, ReturnValue}},
+		{"MySqlDBDeleteSingleData", &UMySQLHelperFunctionLib::StaticClass, FUNC_Static,
+			{ConnectionObj, {"TableName", EParamKind::Text}, {"DeleteCondition", EParamKind::Text}, ShowErrorMsg, ReturnValue}},
+		{"MySqlCreateDB", &UMySQLHelperFunctionLib::StaticClass, FUNC_Static,
+			{{"StringIP", EParamKind::Text}, {"User", EParamKind::Text}, {"Password", EParamKind::Text}, {"DatabaseNameCreate", EParamKind::Text}, ShowErrorMsg, ReturnValue}},
+		{"MySqlDropDB", &UMySQLHelperFunctionLib::StaticClass, FUNC_Static,
+			{ConnectionObj, {"DatabaseNameDrop", EParamKind::Text}, ShowErrorMsg, ReturnValue}},
+		{"MySqlDropDBTable", &UMySQLHelperFunctionLib::StaticClass, FUNC_Static,
+			{ConnectionObj, {"TableNameDrop", EParamKind::Text}, ShowErrorMsg, ReturnValue}},
+		{"MySqlCreateDBTable", &UMySQLHelperFunctionLib::StaticClass, FUNC_Static | FUNC_HasOutParms,
+			{ConnectionObj, {"TableNameCreate", EParamKind::Text}, {"TableInfos", EParamKind::ColumnMap}, ShowErrorMsg, ReturnValue}},
 		{"UnpackMySQLDataToBPStruct", &UMySQLHelperFunctionLib::StaticClass, FUNC_Static | FUNC_HasOutParms,
 			{{"StrRst", EParamKind::RowText}, {"Value", EParamKind::Structure}, ReturnValue}},
 		{"UnpackMySQLDataToBPStructArray", &UMySQLHelperFunctionLib::StaticClass, FUNC_Static | FUNC_HasOutParms,
@@ -100,6 +115,20 @@ namespace
 			EXPECT_EQ(static_cast<const UArrayProperty*>(Property)->Inner->GetClass(), UStrProperty::StaticClass());
 			EXPECT_EQ(Property->PropertyFlags, CPF_Parm | CPF_OutParm);
 			break;
+		case EParamKind::ColumnMap:
+		{
+			ASSERT_EQ(PropertyClass, UMapProperty::StaticClass());
+			const UMapProperty* Map = static_cast<const UMapProperty*>(Property);
+			ASSERT_NE(Map->KeyProp, nullptr);
+			ASSERT_NE(Map->ValueProp, nullptr);
+			EXPECT_EQ(Map->KeyProp->GetClass(), UStrProperty::StaticClass());
+			EXPECT_EQ(Map->ValueProp->GetClass(), UStrProperty::StaticClass());
+			// Content binds the map's key and value pins by these names.
+			EXPECT_EQ(Utf8(Map->KeyProp->GetName()), Utf8(Property->GetName()) + "_Key");
+			EXPECT_EQ(Utf8(Map->ValueProp->GetName()), Utf8(Property->GetName()));
+			EXPECT_EQ(Property->PropertyFlags, CPF_ConstParm | CPF_Parm | CPF_OutParm | CPF_ReferenceParm);
+			break;
+		}
 		case EParamKind::RowText:
 			EXPECT_EQ(PropertyClass, UStrProperty::StaticClass());
 			EXPECT_EQ(Property->PropertyFlags, CPF_ConstParm | CPF_Parm);
@@ -126,7 +155,8 @@ namespace
 		}
 	}
 
-	class FReflectedFunctionTest : public ::testing::TestWithParam<FFunctionCase>
+	/** The module's compiled-in types, registered. */
+	class FMySQLReflectionTest : public ::testing::Test
 	{
 	protected:
 		void SetUp() override
@@ -134,6 +164,8 @@ namespace
 			ProcessNewlyLoadedUObjects();
 		}
 	};
+
+	using FReflectedFunctionTest = TCaseTest<FMySQLReflectionTest, FFunctionCase>;
 
 	TEST_P(FReflectedFunctionTest, IsFoundByNameWithTheIndexsParametersAndFlags)
 	{
@@ -170,9 +202,9 @@ namespace
 		| CLASS_GlobalUserConfig | CLASS_ProjectUserConfig | CLASS_DefaultToInstanced | CLASS_EditInlineNew | CLASS_Deprecated
 		| CLASS_Const | CLASS_NotPlaceable | CLASS_HasInstancedReference | CLASS_Interface | CLASS_MinimalAPI | CLASS_Hidden;
 
-	struct FClassCase
+	/** Named after the class, which lies in /Script/MySQL. */
+	struct FClassCase : FNamedCase
 	{
-		const char* PathName;
 		UClass* (*StaticClass)();
 		UClass* (*SuperClass)();
 		const char* ConfigName;
@@ -180,23 +212,16 @@ namespace
 	};
 
 	const FClassCase ClassCases[] = {
-		{"/Script/MySQL.MySQLConnectionObj", &UMySQLConnectionObj::StaticClass, &UObject::StaticClass, "MySQLConnectionObjs", 4},
-		{"/Script/MySQL.MySQLHelperFunctionLib", &UMySQLHelperFunctionLib::StaticClass, &UBlueprintFunctionLibrary::StaticClass, "Engine", 5},
+		{"MySQLConnectionObj", &UMySQLConnectionObj::StaticClass, &UObject::StaticClass, "MySQLConnectionObjs", 4},
+		{"MySQLHelperFunctionLib", &UMySQLHelperFunctionLib::StaticClass, &UBlueprintFunctionLibrary::StaticClass, "Engine", 12},
 	};
 
-	class FReflectedClassTest : public ::testing::TestWithParam<FClassCase>
-	{
-	protected:
-		void SetUp() override
-		{
-			ProcessNewlyLoadedUObjects();
-		}
-	};
+	using FReflectedClassTest = TCaseTest<FMySQLReflectionTest, FClassCase>;
 
 	TEST_P(FReflectedClassTest, IsAnExportedNativeClassOfTheScriptPackage)
 	{
 		const FClassCase& Case = GetParam();
-		UClass* Class = FindObject<UClass>(nullptr, UTF8_TO_TCHAR(Case.PathName));
+		UClass* Class = FindObject<UClass>(nullptr, *(FString(TEXT("/Script/MySQL.")) + UTF8_TO_TCHAR(Case.Name)));
 		ASSERT_NE(Class, nullptr);
 		EXPECT_EQ(Class, Case.StaticClass());
 		EXPECT_EQ(Class->GetSuperClass(), Case.SuperClass());
@@ -209,8 +234,30 @@ namespace
 		EXPECT_NE(Class->GetDefaultObject(), nullptr);
 	}
 
-	INSTANTIATE_TEST_SUITE_P(MySQL, FReflectedClassTest, ::testing::ValuesIn(ClassCases),
-		[](const ::testing::TestParamInfo<FClassCase>& Info) { return Utf8(Info.param.StaticClass()->GetName()); });
+	INSTANTIATE_TEST_SUITE_P(MySQL, FReflectedClassTest, ::testing::ValuesIn(ClassCases), FCaseName());
+
+	TEST_F(FMySQLReflectionTest, EachClassHoldsTheFunctionsOfTheIndexAndNoOther)
+	{
+		for (UClass* Class : {UMySQLConnectionObj::StaticClass(), UMySQLHelperFunctionLib::StaticClass()})
+		{
+			std::vector<std::string> Held;
+			for (TFieldIterator<UFunction> It(Class, EFieldIteratorFlags::ExcludeSuper); It; ++It)
+			{
+				Held.push_back(Utf8(It->GetName()));
+			}
+			std::vector<std::string> Indexed;
+			for (const FFunctionCase& Case : FunctionCases)
+			{
+				if (Case.OwnerClass() == Class)
+				{
+					Indexed.push_back(Case.Name);
+				}
+			}
+			std::sort(Held.begin(), Held.end());
+			std::sort(Indexed.begin(), Indexed.end());
+			EXPECT_EQ(Held, Indexed) << Utf8(Class->GetName());
+		}
+	}
 
 	TEST(MySQLReflection, ThePlaceholderRecordIsAnEmptyNativeStructure)
 	{

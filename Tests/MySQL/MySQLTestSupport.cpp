@@ -7,6 +7,18 @@
 
 namespace MySQLTest
 {
+	const char* const ConnectionFailureText = "The database connection failed. Please check whether the IP, user and password are correct!";
+
+	std::string WithDatabaseName(std::string Pattern, const std::string& Name)
+	{
+		const std::string Placeholder = "<db>";
+		for (size_t At = Pattern.find(Placeholder); At != std::string::npos; At = Pattern.find(Placeholder, At + Name.size()))
+		{
+			Pattern.replace(At, Placeholder.size(), Name);
+		}
+		return Pattern;
+	}
+
 	// Exact conversions, embedded NULs included, so that a test sees every character there is.
 	std::string Utf8(const FString& Text)
 	{
@@ -94,6 +106,11 @@ std::vector<std::string> FMySQLTest::ShownTexts() const
 	return Texts;
 }
 
+void FMySQLTest::ExpectShown(const std::vector<std::string>& NewestFirst) const
+{
+	EXPECT_EQ(ShownTexts(), MySQLTest::bMessagesRecorded ? NewestFirst : std::vector<std::string>{});
+}
+
 void FMySQLScratchTest::SetUp()
 {
 	FMySQLTest::SetUp();
@@ -109,4 +126,46 @@ void FMySQLScratchTest::TearDown()
 FString FMySQLScratchTest::ScratchName() const
 {
 	return MySQLTest::Text(Scratch->GetName());
+}
+
+FMySQLConnectedTest::FMySQLConnectedTest() = default;
+
+FMySQLConnectedTest::~FMySQLConnectedTest() = default;
+
+void FMySQLConnectedTest::SetUp()
+{
+	FMySQLScratchTest::SetUp();
+	Admin = FTestServer::Get().ConnectAsRoot(Scratch->GetName());
+	ConnectionObj = NewConnectionObject();
+	const MySQLTest::FLogin Root = MySQLTest::RootLogin();
+	ASSERT_TRUE(ConnectionObj->ConnectMySQL(Root.Host, Root.User, Root.Password, ScratchName(), false));
+}
+
+void FMySQLConnectedTest::TearDown()
+{
+	Admin.reset();
+	FMySQLScratchTest::TearDown();
+}
+
+void FMySQLSessionTest::SetUp()
+{
+	FMySQLScratchTest::SetUp();
+	Sessions.emplace();
+	CountSessionsBefore();
+}
+
+void FMySQLSessionTest::TearDown()
+{
+	Sessions.reset();
+	FMySQLScratchTest::TearDown();
+}
+
+void FMySQLSessionTest::CountSessionsBefore()
+{
+	SessionsBefore = Sessions->Count();
+}
+
+void FMySQLSessionTest::ExpectSessions(int64_t Extra) const
+{
+	EXPECT_EQ(Sessions->CountSettledAt(SessionsBefore + Extra), SessionsBefore + Extra);
 }

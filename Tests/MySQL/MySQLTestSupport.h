@@ -1,6 +1,7 @@
 // What the database plugin's tests share: text conversion for comparisons, the engine object
-// that receives outcome messages, the test server's login as engine strings, session counts,
-// scratch databases.
+// that receives outcome messages and what a test expects of them, the connection-failure text,
+// the test server's login as engine strings, session counts, scratch databases and a connection
+// object connected to one.
 
 #pragma once
 
@@ -32,6 +33,12 @@ namespace MySQLTest
 
 	/** Whether the build records on-screen messages at all (Shipping compiles them out). */
 	constexpr bool bMessagesRecorded = !UE_BUILD_SHIPPING;
+
+	/** The outcome text of every statement function that finds no usable connection. */
+	extern const char* const ConnectionFailureText;
+
+	/** Pattern with each "<db>" replaced by Name. */
+	std::string WithDatabaseName(std::string Pattern, const std::string& Name);
 
 	/** The test server's host and its privileged account, as a graph would pass them. */
 	struct FLogin
@@ -78,6 +85,9 @@ protected:
 	/** The texts of the messages shown so far, newest first. */
 	std::vector<std::string> ShownTexts() const;
 
+	/** Expects exactly these messages shown so far, newest first, where the build records any. */
+	void ExpectShown(const std::vector<std::string>& NewestFirst) const;
+
 	/** The engine object that GEngine names for the test. */
 	UEngine& Engine() const { return *EngineObject; }
 
@@ -97,4 +107,38 @@ protected:
 	FString ScratchName() const;
 
 	std::optional<FScratchDatabase> Scratch;
+};
+
+/**
+ * FMySQLScratchTest with a connection object connected to the scratch database, and a root
+ * connection of the test's own to it (Admin) for laying out tables and reading them back.
+ */
+class FMySQLConnectedTest : public FMySQLScratchTest
+{
+protected:
+	FMySQLConnectedTest();
+	~FMySQLConnectedTest() override;
+
+	void SetUp() override;
+	void TearDown() override;
+
+	std::unique_ptr<sql::Connection> Admin;
+	UMySQLConnectionObj* ConnectionObj = nullptr;
+};
+
+/** FMySQLScratchTest that counts the client sessions on the server, to tell whether a call leaves one behind. */
+class FMySQLSessionTest : public FMySQLScratchTest
+{
+protected:
+	void SetUp() override;
+	void TearDown() override;
+
+	/** Takes the count that ExpectSessions compares with; SetUp takes it first, a fixture again after opening connections of its own. */
+	void CountSessionsBefore();
+
+	/** Expects the server to hold Extra sessions more than before, once the count settles. */
+	void ExpectSessions(int64_t Extra = 0) const;
+
+	std::optional<MySQLTest::FSessionCounter> Sessions;
+	int64_t SessionsBefore = 0;
 };

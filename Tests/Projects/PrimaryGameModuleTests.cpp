@@ -3,9 +3,24 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
-IMPLEMENT_PRIMARY_GAME_MODULE(FDefaultGameModuleImpl, Quarnatel, Quarnatel);
+// The program links the game module Quarnatel, whose IMPLEMENT_PRIMARY_GAME_MODULE defines the
+// globals and operators tested here.
+
+namespace
+{
+	/** While set, the program's own malloc calls (the engine allocator's among them) find no memory. */
+	bool GMallocFails = false;
+}
+
+extern "C" void* __real_malloc(std::size_t Size);
+
+extern "C" void* __wrap_malloc(std::size_t Size)
+{
+	return GMallocFails ? nullptr : __real_malloc(Size);
+}
 
 namespace
 {
@@ -63,13 +78,39 @@ namespace
 		EXPECT_EQ(AfterDelete.LiveAllocations, BeforeNew.LiveAllocations);
 	}
 
-	TEST(FPrimaryGameModuleTest, TheModuleIsKnownAsQuarnatelAndIsAGameModule)
+	TEST(FPrimaryGameModuleTest, TheModuleIsKnownAsQuarnatelAndIsAGameModuleUnlikeThePlugins)
 	{
 		FModuleManager& Manager = FModuleManager::Get();
 		IModuleInterface* Module = Manager.LoadModule(FName("Quarnatel"));
+		IModuleInterface* Plugin = Manager.LoadModule(FName("MySQL"));
 
 		ASSERT_NE(Module, nullptr);
+		ASSERT_NE(Plugin, nullptr);
 		EXPECT_TRUE(Module->IsGameModule());
+		EXPECT_FALSE(Plugin->IsGameModule());
+		EXPECT_TRUE(Module->SupportsDynamicReloading());
+		EXPECT_TRUE(Module->SupportsAutomaticShutdown());
 		EXPECT_TRUE(Manager.UnloadModule(FName("Quarnatel")));
+		EXPECT_TRUE(Manager.UnloadModule(FName("MySQL")));
+	}
+
+	TEST(FPrimaryGameModuleTest, TheFactoryGivesNoModuleWhenTheAllocatorHasNoMemory)
+	{
+		FModuleManager& Manager = FModuleManager::Get();
+		const FName Name("Quarnatel");
+		EModuleLoadResult FailureReason = EModuleLoadResult::Success;
+		const FMemoryCounters Before = FMemory::GetCounters();
+
+		GMallocFails = true;
+		IModuleInterface* Module = Manager.LoadModuleWithFailureReason(Name, FailureReason);
+		GMallocFails = false;
+
+		EXPECT_EQ(Module, nullptr);
+		EXPECT_EQ(FailureReason, EModuleLoadResult::FailedToInitialize);
+		EXPECT_FALSE(Manager.IsModuleLoaded(Name));
+		EXPECT_EQ(FMemory::GetCounters().LiveAllocations, Before.LiveAllocations);
+		// With memory again, the same factory makes the module.
+		ASSERT_NE(Manager.LoadModule(Name), nullptr);
+		EXPECT_TRUE(Manager.UnloadModule(Name));
 	}
 }

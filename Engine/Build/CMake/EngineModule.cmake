@@ -3,14 +3,15 @@
 # engine_add_module(<Name> [DIRECTORY <folder>]
 #                   [PUBLIC_DEPENDENCIES <module>...] [PRIVATE_DEPENDENCIES <module>...]
 #                   [PUBLIC_LIBRARIES <lib>...] [PRIVATE_LIBRARIES <lib>...]
-#                   [DEFINITIONS <definition>...])
+#                   [DEFINITIONS <definition>...] [REGISTRATION_ORDER <class>...])
 #
 # A module is a folder with Public/ (its interface) and Private/ (its code). It becomes an
 # OBJECT library: the objects of every module go into the program as they are, so the static
 # registration of reflected types and of the module itself is never dropped by the linker the
 # way unreferenced members of a static archive are. Headers that include their .generated.h
-# are run through the header tool (EngineReflection.cmake). <NAME>_API is defined empty:
-# every module is linked statically.
+# are run through the header tool (EngineReflection.cmake); REGISTRATION_ORDER names the
+# classes the module queues first, in that order, whatever order the headers are found in.
+# <NAME>_API is defined empty: every module is linked statically.
 #
 # engine_link_modules(<target> <module>...) links a program with the given modules and every
 # module they depend on, directly or not.
@@ -30,7 +31,7 @@ endfunction()
 
 function(engine_add_module NAME)
 	cmake_parse_arguments(PARSE_ARGV 1 ARG "" "DIRECTORY"
-		"PUBLIC_DEPENDENCIES;PRIVATE_DEPENDENCIES;PUBLIC_LIBRARIES;PRIVATE_LIBRARIES;DEFINITIONS")
+		"PUBLIC_DEPENDENCIES;PRIVATE_DEPENDENCIES;PUBLIC_LIBRARIES;PRIVATE_LIBRARIES;DEFINITIONS;REGISTRATION_ORDER")
 	if(ARG_UNPARSED_ARGUMENTS)
 		message(FATAL_ERROR "engine_add_module(${NAME}): unknown arguments ${ARG_UNPARSED_ARGUMENTS}")
 	endif()
@@ -61,7 +62,7 @@ function(engine_add_module NAME)
 		ENGINE_MODULE_DIRECTORY "${module_dir}"
 		ENGINE_MODULE_DEPENDENCIES "${ARG_PUBLIC_DEPENDENCIES};${ARG_PRIVATE_DEPENDENCIES}")
 	engine_project_warnings(${NAME})
-	engine_generate_reflection(${NAME} "${module_dir}" ${module_headers})
+	engine_generate_reflection(${NAME} "${module_dir}" REGISTRATION_ORDER ${ARG_REGISTRATION_ORDER} HEADERS ${module_headers})
 endfunction()
 
 # Appends to OUT_VAR the modules of MODULES and all they depend on, each once.

@@ -303,7 +303,7 @@ namespace
 			Text.MacroLine("public:");
 			for (const FParsedFunction& Function : Class.Functions)
 			{
-				if (!Function.bCustomThunk)
+				if (HasGeneratedThunk(Function))
 				{
 					Text.MacroLine("\tDECLARE_FUNCTION(exec" + Function.Name + ");");
 				}
@@ -333,6 +333,12 @@ namespace
 				+ Name + ")");
 			Text.Line(AccessLabel(Class.GeneratedBodyAccess));
 			Text.Line();
+		}
+
+		/** Events have no native code; custom thunks are written by hand. */
+		static bool HasGeneratedThunk(const FParsedFunction& Function)
+		{
+			return !Function.bCustomThunk && !Function.bEvent;
 		}
 
 		static std::string DeclaredClassFlags(const FParsedClass& Class)
@@ -647,7 +653,7 @@ namespace
 			EmitRegisterNatives(Text, Class);
 			for (const FParsedFunction& Function : Class.Functions)
 			{
-				if (!Function.bCustomThunk)
+				if (HasGeneratedThunk(Function))
 				{
 					EmitThunk(Text, Class, Function);
 				}
@@ -655,6 +661,10 @@ namespace
 			for (const FParsedFunction& Function : Class.Functions)
 			{
 				EmitFunctionRecord(Text, Class, Function);
+				if (Function.bEvent)
+				{
+					EmitEventBody(Text, Class, Function);
+				}
 			}
 			EmitClassRecord(Text, Class);
 		}
@@ -662,15 +672,23 @@ namespace
 		static void EmitRegisterNatives(FCodeText& Text, const FParsedClass& Class)
 		{
 			const std::string& Name = Class.Name;
+			std::vector<const FParsedFunction*> NativeFunctions;
+			for (const FParsedFunction& Function : Class.Functions)
+			{
+				if (!Function.bEvent)
+				{
+					NativeFunctions.push_back(&Function);
+				}
+			}
 			Text.Line("void " + Name + "::StaticRegisterNatives" + Name + "()");
 			Text.Line("{");
-			if (!Class.Functions.empty())
+			if (!NativeFunctions.empty())
 			{
 				Text.Line("\tUClass* Class = " + Name + "::StaticClass();");
 				Text.Line("\tstatic const FNameNativePtrPair Funcs[] = {");
-				for (const FParsedFunction& Function : Class.Functions)
+				for (const FParsedFunction* Function : NativeFunctions)
 				{
-					Text.Line("\t\t{ " + Quoted(Function.Name) + ", &" + Name + "::exec" + Function.Name + " },");
+					Text.Line("\t\t{ " + Quoted(Function->Name) + ", &" + Name + "::exec" + Function->Name + " },");
 				}
 				Text.Line("\t};");
 				Text.Line("\tFNativeFunctionRegistrar::RegisterFunctions(Class, Funcs, UE_ARRAY_COUNT(Funcs));");
@@ -765,11 +783,59 @@ namespace
 			Text.Line("}");
 		}
 
+		static std::string FunctionStaticsName(const FParsedClass& Class, const FParsedFunction& Function)
+		{
+			return "Z_Construct_UFunction_" + Class.Name + "_" + Function.Name + "_Statics";
+		}
+
+		static std::string ParmsName(const FParsedClass& Class, const FParsedFunction& Function)
+		{
+			return WithoutPrefix(Class.Name) + "_event" + Function.Name + "_Parms";
+		}
+
+		/**
+		 * The C++ body of an event: its arguments go into a parameter block, the call goes by name
+		 * to the object's class (where content may have replaced it), and out arguments come back.
+		 */
+		static void EmitEventBody(FCodeText& Text, const FParsedClass& Class, const FParsedFunction& Function)
+		{
+			std::string Declaration;
+			for (const FParsedParameter& Parameter : Function.Parameters)
+			{
+				const FCppType& Type = Parameter.Type;
+				Declaration += (Declaration.empty() ? "" : ", ") + std::string(Type.bConst && !Type.bPointer ? "const " : "") + Type.Spell(true)
+					+ (Type.bReference ? "&" : "") + " " + Parameter.Name;
+			}
+			Text.Line("void " + Class.Name + "::" + Function.Name + "(" + Declaration + ")" + (Function.bConst ? " const" : ""));
+			Text.Line("{");
+			Text.Line("\tstatic const FName FunctionName(TEXT(" + Quoted(Function.Name) + "));");
+			std::string Block = "nullptr";
+			if (!Function.Parameters.empty())
+			{
+				Block = "&Parms";
+				Text.Line("\t" + FunctionStaticsName(Class, Function) + "::" + ParmsName(Class, Function) + " Parms;");
+				for (const FParsedParameter& Parameter : Function.Parameters)
+				{
+					Text.Line("\tParms." + Parameter.Name + " = " + Parameter.Name + ";");
+				}
+			}
+			const std::string Self = Function.bConst ? "const_cast<" + Class.Name + "*>(this)->" : std::string();
+			Text.Line("\t" + Self + "ProcessEvent(FindFunctionChecked(FunctionName), " + Block + ");");
+			for (const FParsedParameter& Parameter : Function.Parameters)
+			{
+				if ((Parameter.PropertyFlags & CPF_OutParm) && !Parameter.Type.bConst)
+				{
+					Text.Line("\t" + Parameter.Name + " = Parms." + Parameter.Name + ";");
+				}
+			}
+			Text.Line("}");
+		}
+
 		void EmitFunctionRecord(FCodeText& Text, const FParsedClass& Class, const FParsedFunction& Function)
 		{
 			const std::string Constructor = "Z_Construct_UFunction_" + Class.Name + "_" + Function.Name;
-			const std::string Statics = Constructor + "_Statics";
-			const std::string Parms = WithoutPrefix(Class.Name) + "_event" + Function.Name + "_Parms";
+			const std::string Statics = FunctionStaticsName(Class, Function);
+			const std::string Parms = ParmsName(Class, Function);
 
 			std::vector<const FParsedParameter*> Parameters;
 			for (const FParsedParameter& Parameter : Function.Parameters)
@@ -853,9 +919,8 @@ namespace
 			Text.Line("\t" + (Class.ConfigName.empty() ? std::string("nullptr") : Quoted(Class.ConfigName)) + ",");
 			Text.Line("};");
 			EmitConstructFunction(Text, "UClass", Constructor, "OuterClass", "ConstructUClass", Statics + "::ClassParams");
-			Text.Line("IMPLEMENT_CLASS(" + Name + ", " + Hex32(Crc32(Class.DeclarationText)) + ");");
-			Text.Line("static FCompiledInDefer Z_CompiledInDefer_UClass_" + Name + "(" + Constructor + ", &" + Name + "::StaticClass, TEXT("
-				+ Quoted(Module.PackageName) + "), TEXT(" + Quoted(Name) + "), false, nullptr, nullptr, nullptr);");
+			// The module's package source queues the class, in the module's registration order.
+			Text.Line("IMPLEMENT_CLASS_NO_AUTO_REGISTRATION(" + Name + ");");
 			Text.Line();
 		}
 
@@ -883,12 +948,20 @@ FGeneratedFiles EmitHeaderFiles(const FModuleInfo& Module, const FParsedHeader& 
 	return FHeaderEmitter(Module, Header, Location).Run();
 }
 
-std::string EmitPackageSource(const FModuleInfo& Module, uint32 BodyCrc, uint32 DeclarationsCrc)
+std::string EmitPackageSource(const FModuleInfo& Module, const std::vector<FClassRegistration>& Registrations, uint32 BodyCrc, uint32 DeclarationsCrc)
 {
 	const std::string Constructor = PackageConstructorName(Module);
 	FCodeText Text;
-	Text.Line("// The package of the module " + Module.Name + ", written by the header tool. Do not edit.");
+	Text.Line("// The package of the module " + Module.Name + " and the queueing of its classes, written by the header tool. Do not edit.");
 	Text.Line("#include \"UObject/GeneratedCppIncludes.h\"");
+	std::set<std::string> Included;
+	for (const FClassRegistration& Registration : Registrations)
+	{
+		if (Included.insert(Registration.IncludePath).second)
+		{
+			Text.Line("#include \"" + Registration.IncludePath + "\"");
+		}
+	}
 	Text.Line();
 	Text.Line("UPackage* " + Constructor + "()");
 	Text.Line("{");
@@ -907,5 +980,18 @@ std::string EmitPackageSource(const FModuleInfo& Module, uint32 BodyCrc, uint32 
 	Text.Line("\t}");
 	Text.Line("\treturn ReturnPackage;");
 	Text.Line("}");
+	// Static initialisation runs the definitions of one file in order: each class is queued,
+	// then the construction of its record, before the next class.
+	for (const FClassRegistration& Registration : Registrations)
+	{
+		const std::string& Name = Registration.Class->Name;
+		const std::string ClassConstructor = ClassConstructorName(Name);
+		Text.Line();
+		Text.Line("UClass* " + ClassConstructor + "();");
+		Text.Line("static TClassCompiledInDefer<" + Name + "> AutoInitialize" + Name + "(TEXT(" + Quoted(Name) + "), sizeof(" + Name + "), "
+			+ Hex32(Crc32(Registration.Class->DeclarationText)) + ");");
+		Text.Line("static FCompiledInDefer Z_CompiledInDefer_UClass_" + Name + "(" + ClassConstructor + ", &" + Name + "::StaticClass, TEXT("
+			+ Quoted(Module.PackageName) + "), TEXT(" + Quoted(Name) + "), false, nullptr, nullptr, nullptr);");
+	}
 	return Text.Str();
 }

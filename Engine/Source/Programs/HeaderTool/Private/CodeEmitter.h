@@ -4,6 +4,7 @@
 #include "ReflectionModel.h"
 
 #include <string>
+#include <vector>
 
 /** Where a header lies and how generated code names it. */
 struct FHeaderLocation
@@ -29,8 +30,18 @@ struct FGeneratedFiles
 /** The generated files of one header whose declarations AnalyzeHeader has completed. */
 FGeneratedFiles EmitHeaderFiles(const FModuleInfo& Module, const FParsedHeader& Header, const FHeaderLocation& Location);
 
-/** <Module>.init.gen.cpp: the module's package, with the checksums of all generated code. */
-std::string EmitPackageSource(const FModuleInfo& Module, uint32 BodyCrc, uint32 DeclarationsCrc);
+/** A class of the module and how the module's sources include its header. */
+struct FClassRegistration
+{
+	const FParsedClass* Class;
+	std::string IncludePath;
+};
+
+/**
+ * <Module>.init.gen.cpp: the module's package, with the checksums of all generated code, and
+ * the queueing of every class of the module in the order of Registrations.
+ */
+std::string EmitPackageSource(const FModuleInfo& Module, const std::vector<FClassRegistration>& Registrations, uint32 BodyCrc, uint32 DeclarationsCrc);
 
 /** The name of the package's construction function ("/Script/MySQL" gives Z_Construct_UPackage__Script_MySQL). */
 std::string PackageConstructorName(const FModuleInfo& Module);

@@ -2,7 +2,8 @@
 // their classes, structures, enumerations and functions with the object system.
 //
 //   HeaderTool --module <Name> --root <repository root> --module-dir <module folder>
-//              --output <folder> [--package /Script/<Name>] [--api <NAME>_API] <header>...
+//              --output <folder> [--package /Script/<Name>] [--api <NAME>_API]
+//              [--registration-order <Class>,<Class>...] <header>...
 //
 // For each header: <Stem>.generated.h and <Stem>.gen.cpp; for the module: <Name>.init.gen.cpp.
 // Files are written only when their content changes. A declaration the tool does not
@@ -16,6 +17,7 @@
 #include "ReflectionAnalyzer.h"
 #include "Tokenizer.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <iostream>
@@ -29,7 +31,8 @@ namespace
 	namespace fs = std::filesystem;
 
 	const char* const Usage =
-		"usage: HeaderTool --module <Name> --root <dir> --module-dir <dir> --output <dir> [--package /Script/<Name>] [--api <NAME>_API] <header>...";
+		"usage: HeaderTool --module <Name> --root <dir> --module-dir <dir> --output <dir> [--package /Script/<Name>] [--api <NAME>_API] "
+		"[--registration-order <Class>,<Class>...] <header>...";
 
 	struct FCommandLine
 	{
@@ -40,6 +43,7 @@ namespace
 	FCommandLine ParseCommandLine(int Count, char** Values)
 	{
 		FCommandLine CommandLine;
+		std::string RegistrationOrder;
 		std::map<std::string, std::string*> Options = {
 			{ "--module", &CommandLine.Module.Name },
 			{ "--root", &CommandLine.Module.RootDirectory },
@@ -47,6 +51,7 @@ namespace
 			{ "--output", &CommandLine.Module.OutputDirectory },
 			{ "--package", &CommandLine.Module.PackageName },
 			{ "--api", &CommandLine.Module.ApiMacro },
+			{ "--registration-order", &RegistrationOrder },
 		};
 		for (int Index = 1; Index < Count; ++Index)
 		{
@@ -90,6 +95,15 @@ namespace
 		{
 			Module.ModuleDirectory = Module.RootDirectory;
 		}
+		for (size_t Start = 0; Start < RegistrationOrder.size();)
+		{
+			const size_t End = std::min(RegistrationOrder.find(',', Start), RegistrationOrder.size());
+			if (End > Start)
+			{
+				Module.RegistrationOrder.push_back(RegistrationOrder.substr(Start, End - Start));
+			}
+			Start = End + 1;
+		}
 		return CommandLine;
 	}
 
@@ -132,7 +146,7 @@ namespace
 	}
 
 	/** Every reflected name lives in one package: a second declaration of it is an error. */
-	void CheckUniqueNames(const std::vector<FParsedHeader>& Headers, FEnumTable& OutEnums)
+	void CheckUniqueNames(const std::vector<FParsedHeader>& Headers, FEnumTable& OutEnums, FClassTable& OutClasses)
 	{
 		std::map<std::string, std::string> Seen;
 		auto Claim = [&Seen](const std::string& Name, const std::string& Path, int32 Line)
@@ -157,8 +171,36 @@ namespace
 			for (const FParsedClass& Class : Header.Classes)
 			{
 				Claim(Class.Name, Header.Path, Class.Line);
+				OutClasses[Class.Name] = &Class;
 			}
 		}
+	}
+
+	/** The module's classes in the order they are queued: those the module names first, then the rest as declared. */
+	std::vector<FClassRegistration> RegistrationsInOrder(const FModuleInfo& Module, const std::vector<FParsedHeader>& Headers,
+		const std::vector<FHeaderLocation>& Locations)
+	{
+		std::vector<FClassRegistration> Declared;
+		for (size_t Index = 0; Index < Headers.size(); ++Index)
+		{
+			for (const FParsedClass& Class : Headers[Index].Classes)
+			{
+				Declared.push_back({ &Class, Locations[Index].IncludePath });
+			}
+		}
+		std::vector<FClassRegistration> Ordered;
+		for (const std::string& Name : Module.RegistrationOrder)
+		{
+			const auto Found = std::find_if(Declared.begin(), Declared.end(), [&Name](const FClassRegistration& Entry) { return Entry.Class->Name == Name; });
+			if (Found == Declared.end())
+			{
+				throw std::invalid_argument("--registration-order names " + Name + ", which no header of the module declares once");
+			}
+			Ordered.push_back(*Found);
+			Declared.erase(Found);
+		}
+		Ordered.insert(Ordered.end(), Declared.begin(), Declared.end());
+		return Ordered;
 	}
 
 	void Run(const FCommandLine& CommandLine)
@@ -180,11 +222,13 @@ namespace
 		}
 
 		FEnumTable Enums;
-		CheckUniqueNames(Headers, Enums);
+		FClassTable Classes;
+		CheckUniqueNames(Headers, Enums, Classes);
 		for (FParsedHeader& Header : Headers)
 		{
-			AnalyzeHeader(Header, Enums);
+			AnalyzeHeader(Header, Enums, Classes);
 		}
+		const std::vector<FClassRegistration> Registrations = RegistrationsInOrder(Module, Headers, Locations);
 
 		// Everything is generated before anything is written: a failing run leaves the old files.
 		std::vector<std::pair<fs::path, std::string>> Outputs;
@@ -199,7 +243,7 @@ namespace
 			Outputs.emplace_back(OutputDirectory / (Locations[Index].Stem + ".generated.h"), std::move(Files.Header));
 			Outputs.emplace_back(OutputDirectory / (Locations[Index].Stem + ".gen.cpp"), std::move(Files.Source));
 		}
-		Outputs.emplace_back(OutputDirectory / (Module.Name + ".init.gen.cpp"), EmitPackageSource(Module, Crc32(AllSources), Crc32(AllDeclarations)));
+		Outputs.emplace_back(OutputDirectory / (Module.Name + ".init.gen.cpp"), EmitPackageSource(Module, Registrations, Crc32(AllSources), Crc32(AllDeclarations)));
 
 		fs::create_directories(OutputDirectory);
 		for (const auto& [Path, Content] : Outputs)

@@ -74,6 +74,7 @@ namespace
 		{ "BlueprintPure", FUNC_BlueprintCallable | FUNC_BlueprintPure },
 		{ "BlueprintAuthorityOnly", FUNC_BlueprintAuthorityOnly },
 		{ "BlueprintCosmetic", FUNC_BlueprintCosmetic },
+		{ "BlueprintImplementableEvent", FUNC_Event | FUNC_BlueprintEvent },
 		{ "CustomThunk", 0 },
 		{ "Category", 0 },
 		{ "DisplayName", 0 },
@@ -424,9 +425,10 @@ namespace
 	class FHeaderAnalyzer
 	{
 	public:
-		FHeaderAnalyzer(FParsedHeader& InHeader, const FEnumTable& Enums)
+		FHeaderAnalyzer(FParsedHeader& InHeader, const FEnumTable& Enums, const FClassTable& InClasses)
 			: Header(InHeader)
 			, Types(InHeader.Path, Enums)
+			, Classes(InClasses)
 		{
 		}
 
@@ -518,12 +520,41 @@ namespace
 			{
 				Property.PropertyFlags |= CPF_Deprecated;
 			}
+			if (Property.Resolved.Kind == EPropertyKind::Object && IsInstancedByDefault(Property.Resolved.ClassName))
+			{
+				// An object of such a class (a component) belongs to the object that refers to it.
+				Property.PropertyFlags |= CPF_InstancedReference | CPF_ExportObject;
+			}
+		}
+
+		/**
+		 * Whether the class, or one of its bases, is declared DefaultToInstanced in this module.
+		 * The tool sees one module's headers: classes of other modules count as not instanced.
+		 */
+		bool IsInstancedByDefault(const std::string& ClassName) const
+		{
+			std::set<std::string> Visited;
+			for (auto Found = Classes.find(ClassName); Found != Classes.end() && Visited.insert(Found->first).second;
+				Found = Classes.find(Found->second->SuperName))
+			{
+				if (HasSpecifier(Found->second->Specifiers, "DefaultToInstanced"))
+				{
+					return true;
+				}
+			}
+			return false;
 		}
 
 		void AnalyzeFunction(const FParsedClass& Class, FParsedFunction& Function) const
 		{
-			Function.FunctionFlags = FUNC_Native | AccessFunctionFlag(Function.Access);
-			Function.FunctionFlags |= Function.bVirtual ? 0 : FUNC_Final;
+			Function.bEvent = HasSpecifier(Function.Specifiers, "BlueprintImplementableEvent");
+			if (Function.bEvent)
+			{
+				RequireImplementableEvent(Function);
+			}
+			// An event has no native code and a class defined by content may replace it.
+			Function.FunctionFlags = (Function.bEvent ? 0 : FUNC_Native) | AccessFunctionFlag(Function.Access);
+			Function.FunctionFlags |= Function.bVirtual || Function.bEvent ? 0 : FUNC_Final;
 			Function.FunctionFlags |= Function.bStatic ? FUNC_Static : 0;
 			Function.FunctionFlags |= Function.bConst ? FUNC_Const : 0;
 			for (const FSpecifier& Specifier : Function.Specifiers.Specifiers)
@@ -551,6 +582,14 @@ namespace
 			if (!Function.ReturnType.Name.empty())
 			{
 				AnalyzeReturnValue(Function);
+			}
+		}
+
+		void RequireImplementableEvent(const FParsedFunction& Function) const
+		{
+			if (Function.bStatic || Function.bVirtual || !Function.ReturnType.Name.empty() || HasSpecifier(Function.Specifiers, "CustomThunk"))
+			{
+				Fail(Function.Line, "expected the BlueprintImplementableEvent " + Function.Name + " to be a non-static, non-virtual member returning void, without CustomThunk");
 			}
 		}
 
@@ -608,10 +647,11 @@ namespace
 
 		FParsedHeader& Header;
 		FTypeResolver Types;
+		const FClassTable& Classes;
 	};
 }
 
-void AnalyzeHeader(FParsedHeader& Header, const FEnumTable& Enums)
+void AnalyzeHeader(FParsedHeader& Header, const FEnumTable& Enums, const FClassTable& Classes)
 {
-	FHeaderAnalyzer(Header, Enums).Run();
+	FHeaderAnalyzer(Header, Enums, Classes).Run();
 }

@@ -43,6 +43,7 @@ constexpr uint32 FUNC_Final = 0x00000001u;
 constexpr uint32 FUNC_BlueprintAuthorityOnly = 0x00000004u;
 constexpr uint32 FUNC_BlueprintCosmetic = 0x00000008u;
 constexpr uint32 FUNC_Native = 0x00000400u;
+constexpr uint32 FUNC_Event = 0x00000800u;
 constexpr uint32 FUNC_Static = 0x00002000u;
 constexpr uint32 FUNC_Public = 0x00020000u;
 constexpr uint32 FUNC_Private = 0x00040000u;
@@ -50,6 +51,7 @@ constexpr uint32 FUNC_Protected = 0x00080000u;
 constexpr uint32 FUNC_HasOutParms = 0x00400000u;
 constexpr uint32 FUNC_HasDefaults = 0x00800000u;
 constexpr uint32 FUNC_BlueprintCallable = 0x04000000u;
+constexpr uint32 FUNC_BlueprintEvent = 0x08000000u;
 constexpr uint32 FUNC_BlueprintPure = 0x10000000u;
 constexpr uint32 FUNC_Const = 0x40000000u;
 

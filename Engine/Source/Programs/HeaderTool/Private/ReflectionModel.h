@@ -123,6 +123,8 @@ struct FParsedFunction
 	std::optional<FParsedParameter> ReturnValue;
 	uint32 FunctionFlags = 0;
 	bool bCustomThunk = false;
+	/** BlueprintImplementableEvent: content implements it; the tool writes the C++ body that calls it. */
+	bool bEvent = false;
 };
 
 struct FParsedProperty
@@ -209,4 +211,6 @@ struct FModuleInfo
 	std::string RootDirectory;
 	std::string ModuleDirectory;
 	std::string OutputDirectory;
+	/** Classes queued first, in this order; the others follow in the order of the headers and their declarations. */
+	std::vector<std::string> RegistrationOrder;
 };

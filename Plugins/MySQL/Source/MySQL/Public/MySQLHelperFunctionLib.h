@@ -36,6 +36,46 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "MySQL")
 	static bool MySqlDBQueryData(UMySQLConnectionObj* ConnectionObj, const FString& TableName, TArray<FString>& StrRst, const FString& DataSearchColumnName, const FString& DataSearchCondition, const bool ShowErrorMsg);
 
+	/**
+	 * Inserts into TableName: "INSERT INTO <TableName>( <Type>)VALUES(<Value>)", run with execute.
+	 * True whenever the server raised no error.
+	 */
+	UFUNCTION(BlueprintCallable, Category = "MySQL")
+	static bool MySqlDBInsertSingleData(UMySQLConnectionObj* ConnectionObj, const FString& TableName, const FString& Type, const FString& Value, const bool ShowErrorMsg);
+
+	/**
+	 * Updates TableName: "UPDATE <TableName> SET <DataSet> WHERE <DataSetCondition>", the WHERE
+	 * present also for an empty condition. True when at least one row changed.
+	 */
+	UFUNCTION(BlueprintCallable, Category = "MySQL")
+	static bool MySqlDBUpdateSingleData(UMySQLConnectionObj* ConnectionObj, const FString& TableName, const FString& DataSet, const FString& DataSetCondition, const bool ShowErrorMsg);
+
+	/**
+	 * Deletes from TableName: "DELETE FROM <TableName> WHERE <DeleteCondition>", the WHERE present
+	 * also for an empty condition. True when at least one row went.
+	 */
+	UFUNCTION(BlueprintCallable, Category = "MySQL")
+	static bool MySqlDBDeleteSingleData(UMySQLConnectionObj* ConnectionObj, const FString& TableName, const FString& DeleteCondition, const bool ShowErrorMsg);
+
+	/** Creates the database DatabaseNameCreate on a connection of its own, opened without a default schema. */
+	UFUNCTION(BlueprintCallable, Category = "MySQL")
+	static bool MySqlCreateDB(const FString& StringIP, const FString& User, const FString& Password, const FString& DatabaseNameCreate, const bool ShowErrorMsg);
+
+	/** Drops the database DatabaseNameDrop over ConnectionObj's connection. */
+	UFUNCTION(BlueprintCallable, Category = "MySQL")
+	static bool MySqlDropDB(UMySQLConnectionObj* ConnectionObj, const FString& DatabaseNameDrop, const bool ShowErrorMsg);
+
+	/** Drops the table TableNameDrop over ConnectionObj's connection. */
+	UFUNCTION(BlueprintCallable, Category = "MySQL")
+	static bool MySqlDropDBTable(UMySQLConnectionObj* ConnectionObj, const FString& TableNameDrop, const bool ShowErrorMsg);
+
+	/**
+	 * Creates the table TableNameCreate with one column per pair of TableInfos (name, then the
+	 * type text that follows it), in the map's order. The map is only read.
+	 */
+	UFUNCTION(BlueprintCallable, Category = "MySQL")
+	static bool MySqlCreateDBTable(UMySQLConnectionObj* ConnectionObj, const FString& TableNameCreate, const TMap<FString, FString>& TableInfos, const bool ShowErrorMsg);
+
 	/** Copies the pieces of a row text into the fields of the structure the graph passes as Value. */
 	UFUNCTION(BlueprintCallable, CustomThunk, Category = "MySQL", meta = (CustomStructureParam = "Value"))
 	static bool UnpackMySQLDataToBPStruct(const FString StrRst, FCustomStructValue& Value);

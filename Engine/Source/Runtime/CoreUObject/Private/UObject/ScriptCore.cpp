@@ -138,6 +138,9 @@ FFrame::FFrame(UObject* InObject, UFunction* InNode, void* InLocals, FFrame* InP
 
 void FFrame::Step(UObject* Context, RESULT_DECL)
 {
+	// Only a variable leaves a record of its storage: a constant, a call or a skipped access
+	// must not hand a by-reference parameter whatever an earlier step left behind.
+	MostRecentPropertyAddress = nullptr;
 	const uint8 Token = *Code++;
 	GNatives[Token](Context, *this, RESULT_PARAM);
 }
@@ -197,6 +200,11 @@ void FFrame::KismetExecutionMessage(const TCHAR* Message)
 void UObject::ProcessEvent(UFunction* Function, void* Parms)
 {
 	checkf(Function, TEXT("ProcessEvent needs a function"));
+	if (!Function->HasAnyFunctionFlags(FUNC_Native) && Function->Script.Num() == 0)
+	{
+		// An event that no class defined by content implements: there is nothing to run.
+		return;
+	}
 	uint8* Block = static_cast<uint8*>(Parms);
 	uint8* ReturnValueAddress = Function->ReturnValueOffset != MAX_uint16 ? Block + Function->ReturnValueOffset : nullptr;
 	FOutParmList OutParms(Function->NumParms);
@@ -228,8 +236,10 @@ void UObject::CallFunction(FFrame& Stack, RESULT_DECL, UFunction* Function)
 {
 	if (Function->HasAnyFunctionFlags(FUNC_Native))
 	{
-		// The thunk reads its arguments straight from the caller's code.
+		// The thunk reads its arguments straight from the caller's code, which leaves the record
+		// of its last argument; the call's result is no variable of the caller's.
 		CallWithResult(Function, RESULT_PARAM, [&](void* Result) { Function->Invoke(this, Stack, Result); });
+		Stack.MostRecentPropertyAddress = nullptr;
 		return;
 	}
 
@@ -256,6 +266,7 @@ void UObject::CallFunction(FFrame& Stack, RESULT_DECL, UFunction* Function)
 	FFrame NewStack(this, Function, Locals.Get(), &Stack, Function->Children);
 	NewStack.OutParms = OutParms.GetHead();
 	CallWithResult(Function, RESULT_PARAM, [&](void* Result) { Function->Invoke(this, NewStack, Result); });
+	Stack.MostRecentPropertyAddress = nullptr;
 }
 
 DEFINE_FUNCTION(UObject::ProcessInternal)
@@ -432,6 +443,8 @@ namespace
 		{
 			FFrame::KismetExecutionMessage(TEXT("Accessed None: the object of a call or variable access is none"));
 		}
+		// The record is still that of the variable which held the none, not of the skipped access.
+		Stack.MostRecentPropertyAddress = nullptr;
 		Stack.Code += Skip;
 		if (RValueProperty && RESULT_PARAM)
 		{

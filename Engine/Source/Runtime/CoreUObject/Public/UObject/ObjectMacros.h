@@ -310,9 +310,11 @@ public: \
 #define DEFINE_DEFAULT_CONSTRUCTOR_CALL(TClass) \
 	static void __DefaultConstructor(const FObjectInitializer& X) { new((EInternal*)X.GetObj()) TClass; }
 
-/** Defines StaticClass() of a class and queues the class for registration at start-up. */
-#define IMPLEMENT_CLASS(TClass, TClassCrc) \
-	static TClassCompiledInDefer<TClass> AutoInitialize##TClass(TEXT(#TClass), sizeof(TClass), TClassCrc); \
+/**
+ * Defines StaticClass() of a class without queueing the class: generated code queues the
+ * classes of a module in one place, in the module's registration order.
+ */
+#define IMPLEMENT_CLASS_NO_AUTO_REGISTRATION(TClass) \
 	UClass* TClass::GetPrivateStaticClass() \
 	{ \
 		static UClass* PrivateStaticClass = nullptr; \
@@ -335,6 +337,11 @@ public: \
 		} \
 		return PrivateStaticClass; \
 	}
+
+/** Defines StaticClass() of a class and queues the class for registration at start-up. */
+#define IMPLEMENT_CLASS(TClass, TClassCrc) \
+	static TClassCompiledInDefer<TClass> AutoInitialize##TClass(TEXT(#TClass), sizeof(TClass), TClassCrc); \
+	IMPLEMENT_CLASS_NO_AUTO_REGISTRATION(TClass)
 
 /** Compiled-in flags of a class, as the header tool writes them. */
 #define COMPILED_IN_FLAGS(TStaticFlags) (TStaticFlags | CLASS_Native | CLASS_MatchedSerializers)

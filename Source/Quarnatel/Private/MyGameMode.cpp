@@ -1,0 +1,1 @@
+#include "MyGameMode.h"

@@ -1,0 +1,4 @@
+// The primary game module of Quarnatel.
+#pragma once
+
+#include "CoreMinimal.h"
