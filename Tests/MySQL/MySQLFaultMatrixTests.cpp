@@ -154,6 +154,7 @@ namespace
 			std::unique_ptr<sql::Connection> Setup = FTestServer::Get().ConnectAsRoot(Scratch->GetName());
 			TestDatabase::Execute(*Setup, "CREATE TABLE items (id INT, name TEXT)");
 			TestDatabase::Execute(*Setup, "INSERT INTO items VALUES (1, 'first'), (2, 'second')");
+			TestDatabase::Execute(*Setup, "CREATE TABLE dropped (id INT)");
 		}
 
 		/** A connection object holding a double around a real connection to the scratch database, or none. */
@@ -198,6 +199,12 @@ namespace
 
 	public:
 		FString Database() const { return ScratchName(); }
+		FString CreatedDatabase() const { return MySQLTest::Text(Created.GetName()); }
+		FString DroppedDatabase() const { return MySQLTest::Text(Dropped.GetName()); }
+
+		/** The databases that MySqlCreateDB makes and MySqlDropDB drops; whatever is left goes with the test. */
+		FScratchDatabase Created{EScratchDatabase::NameOnly};
+		FScratchDatabase Dropped{EScratchDatabase::Create};
 
 		MySQLTest::FLogin Root = MySQLTest::RootLogin();
 		FConnectorEvents Events = MakeConnectorEvents();
@@ -271,9 +278,10 @@ namespace
 		std::cout << "[ MATRIX   ] " << Row.Name << ": " << FaultPoints << " fault points\n";
 	}
 
-	// The rows: every statement function, the four functions of the connection object, and the
-	// connect test. A function's row states its outcome without a fault, at a fault, and which
-	// faults end otherwise (the connect of an own-connection function, a close that is
+	// The rows: the ten statement functions (the connect test among them) and the four
+	// functions of the connection object, some in more than one situation (rows found or none,
+	// a connection that reopens). A row states the outcome without a fault, at a fault, and
+	// which faults end otherwise (the connect of an own-connection function, a close that is
 	// absorbed).
 
 	const std::vector<std::string> OwnConnectionStep = {"get_driver_instance", "connect", "setSchema"};
@@ -337,12 +345,103 @@ namespace
 		return ConnectionObj->ReConnectMySQL();
 	}
 
+	std::string InsertSuccess(const FFaultMatrixTest&) { return "Successful insertion of data!"; }
+	std::string InsertFailure(const FFaultMatrixTest&) { return "Insert failed, check whether the SQL statement is Incorrect or database data has already exists!"; }
+
+	bool Insert(FFaultMatrixTest&, UMySQLConnectionObj* ConnectionObj)
+	{
+		return UMySQLHelperFunctionLib::MySqlDBInsertSingleData(ConnectionObj, TEXT("items"), TEXT("id,name"), TEXT("3,'third'"), true);
+	}
+
+	std::string UpdateSuccess(const FFaultMatrixTest&) { return "Update data successfully!"; }
+	std::string UpdateZeroRows(const FFaultMatrixTest&) { return "Update successfully, but 0 rows of data are updated!"; }
+	std::string UpdateFailure(const FFaultMatrixTest&) { return "Update failed, check SQL statement is Incorrect or whether the data is not exists!"; }
+
+	bool Update(FFaultMatrixTest&, UMySQLConnectionObj* ConnectionObj)
+	{
+		return UMySQLHelperFunctionLib::MySqlDBUpdateSingleData(ConnectionObj, TEXT("items"), TEXT("name = CONCAT(name, '+')"), TEXT("id = 1"), true);
+	}
+
+	bool UpdateNoItem(FFaultMatrixTest&, UMySQLConnectionObj* ConnectionObj)
+	{
+		return UMySQLHelperFunctionLib::MySqlDBUpdateSingleData(ConnectionObj, TEXT("items"), TEXT("name = 'none'"), TEXT("id > 100"), true);
+	}
+
+	std::string DeleteSuccess(const FFaultMatrixTest&) { return "Delete data successfully!"; }
+	std::string DeleteZeroRows(const FFaultMatrixTest&) { return "Delete successfully, but 0 rows of data are Deleted!"; }
+	std::string DeleteFailure(const FFaultMatrixTest&) { return "Delete failed, check SQL statement is Incorrect or database whether the data exists!"; }
+
+	bool Delete(FFaultMatrixTest&, UMySQLConnectionObj* ConnectionObj)
+	{
+		return UMySQLHelperFunctionLib::MySqlDBDeleteSingleData(ConnectionObj, TEXT("items"), TEXT("id = 2"), true);
+	}
+
+	bool DeleteNoItem(FFaultMatrixTest&, UMySQLConnectionObj* ConnectionObj)
+	{
+		return UMySQLHelperFunctionLib::MySqlDBDeleteSingleData(ConnectionObj, TEXT("items"), TEXT("id > 100"), true);
+	}
+
+	std::string CreateTableSuccess(const FFaultMatrixTest&) { return "Successful database table [made] creation!"; }
+	std::string CreateTableFailure(const FFaultMatrixTest&) { return "Execution failed, please check that SQL statement or database table [made] already exists!"; }
+
+	bool CreateTable(FFaultMatrixTest&, UMySQLConnectionObj* ConnectionObj)
+	{
+		TMap<FString, FString> Columns;
+		Columns.Add(TEXT("id"), TEXT("INT"));
+		Columns.Add(TEXT("name"), TEXT("TEXT"));
+		return UMySQLHelperFunctionLib::MySqlCreateDBTable(ConnectionObj, TEXT("made"), Columns, true);
+	}
+
+	std::string DropTableSuccess(const FFaultMatrixTest&) { return "Successful Drop database [dropped]!"; }
+	std::string DropTableFailure(const FFaultMatrixTest& Test)
+	{
+		return "Execution failed, please check that SQL statement or table [dropped] in database[" + Utf8(Test.Database()) + "] is not exists!";
+	}
+
+	bool DropTable(FFaultMatrixTest&, UMySQLConnectionObj* ConnectionObj)
+	{
+		return UMySQLHelperFunctionLib::MySqlDropDBTable(ConnectionObj, TEXT("dropped"), true);
+	}
+
+	std::string DropDatabaseSuccess(const FFaultMatrixTest& Test) { return "Successful Drop database [" + Utf8(Test.DroppedDatabase()) + "]!"; }
+	std::string DropDatabaseFailure(const FFaultMatrixTest& Test)
+	{
+		return "Execution failed, please check that SQL statement or database [" + Utf8(Test.DroppedDatabase()) + "]is not exists!";
+	}
+
+	bool DropDatabase(FFaultMatrixTest& Test, UMySQLConnectionObj* ConnectionObj)
+	{
+		return UMySQLHelperFunctionLib::MySqlDropDB(ConnectionObj, Test.DroppedDatabase(), true);
+	}
+
+	std::string CreateDatabaseSuccess(const FFaultMatrixTest& Test) { return "Successful database [" + Utf8(Test.CreatedDatabase()) + "]creation!"; }
+	std::string CreateDatabaseFailure(const FFaultMatrixTest& Test)
+	{
+		return "Execution failed, please check that SQL statement or database [" + Utf8(Test.CreatedDatabase()) + "]already exists!";
+	}
+
+	bool CreateDatabase(FFaultMatrixTest& Test, UMySQLConnectionObj*)
+	{
+		return UMySQLHelperFunctionLib::MySqlCreateDB(Test.Root.Host, Test.Root.User, Test.Root.Password, Test.CreatedDatabase(), true);
+	}
+
 	const FMatrixRow MatrixRows[] = {
 		// Statement functions on a connection object: a fault in the connection check is the
 		// operation's own failure, not the connection failure.
 		{"MySqlDBQueryData", EHeldConnection::Open, &QueryItems, true, &QuerySuccess, false, &QueryFailure, {}, &NoText, {}, 0, 0},
 		{"MySqlDBQueryDataReopening", EHeldConnection::ReportsClosed, &QueryItems, true, &QuerySuccess, false, &QueryFailure, {}, &NoText, {}, 0, 0},
 		{"MySqlDBQueryDataNoRow", EHeldConnection::Open, &QueryNoItem, false, &QueryZeroRows, false, &QueryFailure, {}, &NoText, {}, 0, 0},
+		{"MySqlDBInsertSingleData", EHeldConnection::Open, &Insert, true, &InsertSuccess, false, &InsertFailure, {}, &NoText, {}, 0, 0},
+		{"MySqlDBUpdateSingleData", EHeldConnection::Open, &Update, true, &UpdateSuccess, false, &UpdateFailure, {}, &NoText, {}, 0, 0},
+		{"MySqlDBUpdateSingleDataReopening", EHeldConnection::ReportsClosed, &Update, true, &UpdateSuccess, false, &UpdateFailure, {}, &NoText, {}, 0, 0},
+		{"MySqlDBUpdateSingleDataNoRow", EHeldConnection::Open, &UpdateNoItem, false, &UpdateZeroRows, false, &UpdateFailure, {}, &NoText, {}, 0, 0},
+		{"MySqlDBDeleteSingleData", EHeldConnection::Open, &Delete, true, &DeleteSuccess, false, &DeleteFailure, {}, &NoText, {}, 0, 0},
+		{"MySqlDBDeleteSingleDataNoRow", EHeldConnection::Open, &DeleteNoItem, false, &DeleteZeroRows, false, &DeleteFailure, {}, &NoText, {}, 0, 0},
+		{"MySqlCreateDBTable", EHeldConnection::Open, &CreateTable, true, &CreateTableSuccess, false, &CreateTableFailure, {}, &NoText, {}, 0, 0},
+		{"MySqlDropDBTable", EHeldConnection::Open, &DropTable, true, &DropTableSuccess, false, &DropTableFailure, {}, &NoText, {}, 0, 0},
+		{"MySqlDropDBTableReopening", EHeldConnection::ReportsClosed, &DropTable, true, &DropTableSuccess, false, &DropTableFailure, {}, &NoText, {}, 0, 0},
+		{"MySqlDropDB", EHeldConnection::Open, &DropDatabase, true, &DropDatabaseSuccess, false, &DropDatabaseFailure, {}, &NoText, {}, 0, 0},
+		{"MySqlCreateDB", EHeldConnection::None, &CreateDatabase, true, &CreateDatabaseSuccess, false, &CreateDatabaseFailure, OwnConnectionStep, &ConnectionFailure, {}, 0, 0},
 		// Own-connection functions: a fault while connecting leaves no connection.
 		{"MySqlDBExecute", EHeldConnection::None, &Execute, true, &ExecuteSuccess, false, &ExecuteFailure, OwnConnectionStep, &ConnectionFailure, {}, 0, 0},
 		{"MySqlDBConnectTest", EHeldConnection::None, &ConnectTest, true, &ConnectTestSuccess, false, &ConnectTestFailure, {}, &NoText, {"close"}, 0, 0},
