@@ -1,6 +1,8 @@
 // Soak: many operations in a row, each beside the same work done with the connector alone.
-// 100k mixed operations on one connection object (rows found, no row, a refused statement,
-// the state and reopen calls), and 10k calls that open a connection of their own. Each run
+// 100k mixed operations on one connection object (queries that find rows, none, or are
+// refused; a row inserted, updated and deleted again; the state and reopen calls), and 10k
+// calls that open a connection of their own (a statement, a connect test, a database that
+// already exists). Each run
 // reports the process's resident memory, the engine allocator's live blocks and the server's
 // client sessions before and after, once a warm-up has settled the caches: all of them should
 // stay flat. Run through Scripts/with-test-server.sh; interleave the repetitions with
@@ -16,6 +18,7 @@
 #include <cppconn/connection.h>
 #include <cppconn/driver.h>
 #include <cppconn/exception.h>
+#include <cppconn/prepared_statement.h>
 #include <cppconn/resultset.h>
 #include <cppconn/statement.h>
 
@@ -144,9 +147,11 @@ namespace
 		State.SetItemsProcessed(State.iterations() * Count);
 	}
 
-	// The mix, by operation index: two queries that find rows, one that finds none, one the
-	// server refuses, a state call and a reopen.
-	constexpr int64_t MixLength = 6;
+	// The mix, by operation index. The row that is inserted is deleted again, so the table
+	// keeps its size.
+	constexpr int64_t MixLength = 8;
+	const char* const InsertedRow = "4,'soak'";
+	const char* const InsertedRowSql = "INSERT INTO items (id,name) VALUES (4,'soak')";
 
 	void BM_SoakConnectionObject(benchmark::State& State)
 	{
@@ -163,16 +168,24 @@ namespace
 			switch (Index % MixLength)
 			{
 			case 0:
-			case 1:
 				bAsExpected = UMySQLHelperFunctionLib::MySqlDBQueryData(ConnectionObj, TEXT("items"), Rows, TEXT(""), TEXT(""), false) && Rows.Num() == 3;
 				break;
-			case 2:
-				bAsExpected = !UMySQLHelperFunctionLib::MySqlDBQueryData(ConnectionObj, TEXT("items"), Rows, TEXT("name"), TEXT("id > 3"), false);
+			case 1:
+				bAsExpected = !UMySQLHelperFunctionLib::MySqlDBQueryData(ConnectionObj, TEXT("items"), Rows, TEXT("name"), TEXT("id > 4"), false);
 				break;
-			case 3:
+			case 2:
 				bAsExpected = !UMySQLHelperFunctionLib::MySqlDBQueryData(ConnectionObj, TEXT("no_such_table"), Rows, TEXT(""), TEXT(""), false);
 				break;
+			case 3:
+				bAsExpected = UMySQLHelperFunctionLib::MySqlDBInsertSingleData(ConnectionObj, TEXT("items"), TEXT("id,name"), ToEngineText(InsertedRow), false);
+				break;
 			case 4:
+				bAsExpected = UMySQLHelperFunctionLib::MySqlDBUpdateSingleData(ConnectionObj, TEXT("items"), TEXT("name = 'soaked'"), TEXT("id = 4"), false);
+				break;
+			case 5:
+				bAsExpected = UMySQLHelperFunctionLib::MySqlDBDeleteSingleData(ConnectionObj, TEXT("items"), TEXT("id = 4"), false);
+				break;
+			case 6:
 				bAsExpected = !ConnectionObj->GetMySQLConnectionStateIsClosed();
 				break;
 			default:
@@ -203,18 +216,22 @@ namespace
 			}
 			return Rows;
 		};
+		auto Update = [&Connection](const std::string& Sql)
+		{
+			std::unique_ptr<sql::Statement> Statement(Connection->createStatement());
+			return Statement->executeUpdate(Sql);
+		};
 		Soak(State, ConnectionObjectOperations, [&](int64_t Index)
 		{
 			switch (Index % MixLength)
 			{
 			case 0:
-			case 1:
 				benchmark::DoNotOptimize(Query("SELECT  *  FROM items"));
 				break;
-			case 2:
-				benchmark::DoNotOptimize(Query("SELECT name FROM items WHERE id > 3"));
+			case 1:
+				benchmark::DoNotOptimize(Query("SELECT name FROM items WHERE id > 4"));
 				break;
-			case 3:
+			case 2:
 				try
 				{
 					Query("SELECT  *  FROM no_such_table");
@@ -223,7 +240,19 @@ namespace
 				{
 				}
 				break;
+			case 3:
+			{
+				std::unique_ptr<sql::Statement> Statement(Connection->createStatement());
+				benchmark::DoNotOptimize(Statement->execute(InsertedRowSql));
+				break;
+			}
 			case 4:
+				benchmark::DoNotOptimize(Update("UPDATE items SET name = 'soaked' WHERE id = 4"));
+				break;
+			case 5:
+				benchmark::DoNotOptimize(Update("DELETE FROM items WHERE id = 4"));
+				break;
+			case 6:
 				benchmark::DoNotOptimize(Connection->isClosed());
 				break;
 			default:
@@ -233,6 +262,9 @@ namespace
 		});
 	}
 	BENCHMARK(BM_SoakConnectorAnchor)->Iterations(1)->Repetitions(2)->Unit(benchmark::kMillisecond);
+
+	// The own-connection mix: a statement, a connect test, and a database that already exists.
+	constexpr int64_t OwnMixLength = 3;
 
 	void BM_SoakOwnConnection(benchmark::State& State)
 	{
@@ -244,31 +276,56 @@ namespace
 		int64_t Unexpected = 0;
 		Soak(State, OwnConnectionCalls, [&](int64_t Index)
 		{
-			const bool bDone = Index % 2 == 0
-				? UMySQLHelperFunctionLib::MySqlDBExecute(Host, User, Password, Database, TEXT("UPDATE items SET name = name WHERE id = 1"), false)
-				: UMySQLHelperFunctionLib::MySqlDBConnectTest(Host, User, Password, Database, false);
-			Unexpected += bDone ? 0 : 1;
+			bool bAsExpected = true;
+			switch (Index % OwnMixLength)
+			{
+			case 0:
+				bAsExpected = UMySQLHelperFunctionLib::MySqlDBExecute(Host, User, Password, Database, TEXT("UPDATE items SET name = name WHERE id = 1"), false);
+				break;
+			case 1:
+				bAsExpected = UMySQLHelperFunctionLib::MySqlDBConnectTest(Host, User, Password, Database, false);
+				break;
+			default:
+				bAsExpected = !UMySQLHelperFunctionLib::MySqlCreateDB(Host, User, Password, Database, false);
+				break;
+			}
+			Unexpected += bAsExpected ? 0 : 1;
 		});
 		State.counters["Unexpected"] = double(Unexpected);
 	}
 	BENCHMARK(BM_SoakOwnConnection)->Iterations(1)->Repetitions(2)->Unit(benchmark::kMillisecond);
 
-	/** The same calls with the connector alone: connect, schema, the statement, delete. */
+	/** The same calls with the connector alone: connect, schema when there is one, the statement, delete. */
 	void BM_SoakOwnConnectionAnchor(benchmark::State& State)
 	{
 		const FTestServer& Server = FTestServer::Get();
+		const std::string& Database = FSoakDatabase::Get().Utf8Name();
 		Soak(State, OwnConnectionCalls, [&](int64_t Index)
 		{
 			std::unique_ptr<sql::Connection> Connection(get_driver_instance()->connect(Server.GetUrl(), Server.User, Server.Password));
-			Connection->setSchema(FSoakDatabase::Get().Utf8Name());
-			if (Index % 2 == 0)
+			switch (Index % OwnMixLength)
 			{
+			case 0:
+			{
+				Connection->setSchema(Database);
 				std::unique_ptr<sql::Statement> Statement(Connection->createStatement());
 				Statement->execute("UPDATE items SET name = name WHERE id = 1");
+				break;
 			}
-			else
-			{
+			case 1:
+				Connection->setSchema(Database);
 				Connection->close();
+				break;
+			default:
+				try
+				{
+					std::unique_ptr<sql::PreparedStatement> Statement(Connection->prepareStatement("CREATE DATABASE " + Database));
+					Statement->executeUpdate();
+				}
+				catch (const sql::SQLException&)
+				{
+				}
+				break;
 			}
 		});
 	}
