@@ -25,7 +25,8 @@ function(engine_project_warnings TARGET)
 	target_compile_options(${TARGET} PRIVATE -Wall -Wextra -Werror -Wno-invalid-offsetof)
 	if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
 		# A private UPROPERTY is read and written through the reflection, which clang cannot see.
-		target_compile_options(${TARGET} PRIVATE -Wno-unused-private-field)
+		# Brace elision in tables of cases is plain C++, which g++ does not warn of either.
+		target_compile_options(${TARGET} PRIVATE -Wno-unused-private-field -Wno-missing-braces)
 	endif()
 endfunction()
 
