@@ -5,6 +5,7 @@
 #include "CoreMinimal.h"
 #include "MySQLConnectionObj.h"
 #include "MySQLHelperFunctionLib.h"
+#include "Modules/ModuleManager.h"
 #include "TestServer.h"
 #include "UObject/UObjectGlobals.h"
 
@@ -67,7 +68,8 @@ namespace
 
 	UMySQLConnectionObj* NewConnectedObject()
 	{
-		ProcessNewlyLoadedUObjects();
+		// The object system starts as the engine starts it, registering the compiled-in types.
+		FModuleManager::Get().LoadModuleChecked(FName("CoreUObject"));
 		const FTestServer& Server = FTestServer::Get();
 		UMySQLConnectionObj* ConnectionObj = NewObject<UMySQLConnectionObj>();
 		ConnectionObj->AddToRoot();

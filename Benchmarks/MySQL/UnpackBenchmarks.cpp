@@ -3,6 +3,7 @@
 
 #include "BenchmarkRow.h"
 #include "CoreMinimal.h"
+#include "Modules/ModuleManager.h"
 #include "MySQLRowUnpacker.h"
 #include "UObject/UObjectGlobals.h"
 
@@ -12,9 +13,10 @@ namespace
 {
 	const TCHAR* const RowText = TEXT("4711/@Kestrel of the North/@9000000000/@0.8125/@72.5/@255/@");
 
+	/** Starts the object system once, as the engine does before anything uses a reflected type. */
 	void RegisterTypes()
 	{
-		static const bool bRegistered = (ProcessNewlyLoadedUObjects(), true);
+		static const bool bRegistered = (FModuleManager::Get().LoadModuleChecked(FName("CoreUObject")), true);
 		(void)bRegistered;
 	}
 

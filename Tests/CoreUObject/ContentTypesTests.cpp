@@ -16,7 +16,6 @@ namespace
 	protected:
 		void SetUp() override
 		{
-			ProcessNewlyLoadedUObjects();
 			Package = CreatePackage(nullptr, TEXT("/Game/ContentTypesTest"));
 			Package->AddToRoot();
 		}

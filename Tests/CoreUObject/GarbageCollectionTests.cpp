@@ -10,7 +10,6 @@ namespace
 	protected:
 		void SetUp() override
 		{
-			ProcessNewlyLoadedUObjects();
 			Package = CreateRootedTestPackage(TEXT("GarbageCollectionTest"));
 			FBlueprintClassBuilder ClassBuilder(Package, TEXT("Holder"), UObject::StaticClass());
 			Single = ClassBuilder.AddVariable(TEXT("Single"), FPinType::Object(UObject::StaticClass()));

@@ -31,7 +31,6 @@ namespace
 	protected:
 		void SetUp() override
 		{
-			ProcessNewlyLoadedUObjects();
 			Library = UReflectionTestLibrary::StaticClass();
 			AppendRows = Library->FindFunctionByName(TEXT("AppendRows"));
 			InspectStruct = Library->FindFunctionByName(TEXT("InspectStruct"));

@@ -20,7 +20,6 @@ namespace
 	protected:
 		void SetUp() override
 		{
-			ProcessNewlyLoadedUObjects();
 			Package = CreateRootedTestPackage(TEXT("ScriptVMTest"));
 			FBlueprintClassBuilder ClassBuilder(Package, TEXT("GraphHost"), UObject::StaticClass());
 			Label = ClassBuilder.AddVariable(TEXT("Label"), FPinType::String());

@@ -13,7 +13,6 @@ namespace
 	protected:
 		void SetUp() override
 		{
-			ProcessNewlyLoadedUObjects();
 			EngineObject = NewObject<UEngine>(GetTransientPackage());
 			EngineObject->AddToRoot();
 			GEngine = EngineObject;

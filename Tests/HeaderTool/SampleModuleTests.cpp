@@ -10,14 +10,7 @@
 
 namespace
 {
-	class SampleModuleTest : public testing::Test
-	{
-	protected:
-		void SetUp() override
-		{
-			ProcessNewlyLoadedUObjects();
-		}
-	};
+	using SampleModuleTest = testing::Test;
 
 	TEST_F(SampleModuleTest, EveryReflectedFunctionIsBoundToItsThunk)
 	{

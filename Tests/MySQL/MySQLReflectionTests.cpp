@@ -155,15 +155,8 @@ namespace
 		}
 	}
 
-	/** The module's compiled-in types, registered. */
-	class FMySQLReflectionTest : public ::testing::Test
-	{
-	protected:
-		void SetUp() override
-		{
-			ProcessNewlyLoadedUObjects();
-		}
-	};
+	/** The module's compiled-in types, registered by the object system's start-up. */
+	using FMySQLReflectionTest = ::testing::Test;
 
 	using FReflectedFunctionTest = TCaseTest<FMySQLReflectionTest, FFunctionCase>;
 
@@ -261,7 +254,6 @@ namespace
 
 	TEST(MySQLReflection, ThePlaceholderRecordIsAnEmptyNativeStructure)
 	{
-		ProcessNewlyLoadedUObjects();
 		UScriptStruct* Struct = FindObject<UScriptStruct>(nullptr, TEXT("/Script/MySQL.CustomStructValue"));
 		ASSERT_NE(Struct, nullptr);
 		EXPECT_EQ(Struct, FCustomStructValue::StaticStruct());
@@ -273,7 +265,6 @@ namespace
 
 	TEST(MySQLReflection, TheScriptPackageHoldsTheTwoClassesAndTheRecordOnly)
 	{
-		ProcessNewlyLoadedUObjects();
 		UPackage* Package = FindObject<UPackage>(nullptr, TEXT("/Script/MySQL"));
 		ASSERT_NE(Package, nullptr);
 		TArray<UObject*> Inners;
@@ -305,19 +296,13 @@ namespace
 		EXPECT_FALSE(Manager.IsModuleLoaded(FName("MySQL")));
 	}
 
-	TEST(MySQLModuleDeathTest, LoadingTheModuleRegistersItsTypes)
+	TEST(MySQLModule, TheObjectSystemsStartUpRegisteredItsTypes)
 	{
-		// Needs a process in which nothing has registered the module's types yet: the
-		// thread-safe style runs the check in a freshly started copy of this program.
-		GTEST_FLAG_SET(death_test_style, "threadsafe");
-		EXPECT_EXIT(
-			{
-				UClass* Class = UMySQLConnectionObj::StaticClass();
-				const bool bKnownBefore = Class->FindFunctionByName(FName("ConnectMySQL")) != nullptr;
-				FModuleManager::Get().LoadModule(FName("MySQL"));
-				const bool bKnownAfter = Class->FindFunctionByName(FName("ConnectMySQL")) != nullptr;
-				std::_Exit(!bKnownBefore && bKnownAfter ? 0 : 1);
-			},
-			::testing::ExitedWithCode(0), "");
+		// The test program starts the object system as the engine does, and nothing else
+		// registers types: what is found here was registered by that start-up.
+		EXPECT_TRUE(FModuleManager::Get().IsModuleLoaded(FName("CoreUObject")));
+		UClass* Class = UMySQLConnectionObj::StaticClass();
+		EXPECT_NE(Class->FindFunctionByName(FName("ConnectMySQL")), nullptr);
+		EXPECT_NE(Class->GetDefaultObject(false), nullptr);
 	}
 }

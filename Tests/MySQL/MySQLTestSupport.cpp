@@ -70,7 +70,6 @@ namespace MySQLTest
 
 void FMySQLTest::SetUp()
 {
-	ProcessNewlyLoadedUObjects();
 	EngineObject = NewObject<UEngine>(GetTransientPackage());
 	EngineObject->AddToRoot();
 	GEngine = EngineObject;

@@ -164,6 +164,21 @@ namespace
 		EXPECT_EQ(Manager.GetModuleCount(), 0);
 	}
 
+	TEST_F(FModuleManagerTest, FactoriesStillLoadTheirModulesAfterTheRegistryHasGrownAndMoved)
+	{
+		// Enough names that the registry's storage is moved several times after the first one.
+		for (int32 Index = 0; Index < 300; ++Index)
+		{
+			Manager.RegisterStaticallyLinkedModule(FName(*(FString(TEXT("TestMany")) + FString::FromInt(Index))), []() -> IModuleInterface* { return new FDefaultModuleImpl(); });
+		}
+
+		for (int32 Index = 0; Index < 300; ++Index)
+		{
+			ASSERT_NE(Manager.LoadModule(FName(*(FString(TEXT("TestMany")) + FString::FromInt(Index)))), nullptr) << Index;
+		}
+		EXPECT_NE(Manager.LoadModule(FName("TestAlpha")), nullptr);
+	}
+
 	TEST_F(FModuleManagerTest, AFactoryThatGivesNoObjectFailsTheLoad)
 	{
 		Manager.RegisterStaticallyLinkedModule(FName("TestNullFactory"), []() -> IModuleInterface* { return nullptr; });

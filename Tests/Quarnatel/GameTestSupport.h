@@ -8,7 +8,7 @@
 
 #include <string>
 
-/** Loads the module Quarnatel, which registers the program's queued types, as engine start-up does. */
+/** Loads the module Quarnatel as engine start-up does; the object system, started before the first test, registered its types. */
 class FGameModuleTest : public ::testing::Test
 {
 protected:

@@ -31,7 +31,6 @@ namespace
 	protected:
 		void SetUp() override
 		{
-			ProcessNewlyLoadedUObjects();
 			Package = CreateRootedTestPackage(TEXT("UnpackEntryTest"));
 			UClass* Library = UMySQLHelperFunctionLib::StaticClass();
 			UnpackStruct = Library->FindFunctionByName(TEXT("UnpackMySQLDataToBPStruct"));

@@ -64,7 +64,6 @@ namespace
 	private:
 		FUnpackHost()
 		{
-			ProcessNewlyLoadedUObjects();
 			UPackage* Package = CreatePackage(nullptr, TEXT("/Game/UnpackTableTest"));
 			Package->AddToRoot();
 			UScriptStruct* Content = MakeContentRow(Package);

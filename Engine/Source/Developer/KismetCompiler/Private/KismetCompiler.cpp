@@ -273,6 +273,15 @@ FGraphExpr FGraphFunctionBuilder::Object(UObject* Value)
 	return Expr;
 }
 
+FGraphExpr FGraphFunctionBuilder::StructMember(const FGraphExpr& Struct, UProperty* Field)
+{
+	FGraphExpr Expr = Token(EX_StructMemberContext);
+	AppendPointer(Expr.Code, Field);
+	Expr.Code.Append(Struct.Code);
+	Expr.Property = Field;
+	return Expr;
+}
+
 FGraphExpr FGraphFunctionBuilder::Call(UFunction* TargetFunction, const TArray<FGraphExpr>& Arguments)
 {
 	FGraphExpr Expr = Token(TargetFunction->HasAnyFunctionFlags(FUNC_Static) ? EX_CallMath : EX_LocalFinalFunction);
@@ -309,8 +318,44 @@ void FGraphFunctionBuilder::Do(const FGraphExpr& Expression)
 	Code.Append(Expression.Code);
 }
 
+int32 FGraphFunctionBuilder::NewLabel()
+{
+	return LabelOffsets.Add(INDEX_NONE);
+}
+
+void FGraphFunctionBuilder::SetLabel(int32 Label)
+{
+	checkf(LabelOffsets[Label] == INDEX_NONE, TEXT("A label is placed once"));
+	LabelOffsets[Label] = Code.Num();
+}
+
+void FGraphFunctionBuilder::AppendLabelOffset(int32 Label)
+{
+	PendingJumps.Add(TPair<int32, int32>{Code.Num(), Label});
+	AppendRaw(Code, CodeSkipSizeType(0));
+}
+
+void FGraphFunctionBuilder::Jump(int32 Label)
+{
+	Code.Add(uint8(EX_Jump));
+	AppendLabelOffset(Label);
+}
+
+void FGraphFunctionBuilder::JumpIfNot(int32 Label, const FGraphExpr& Condition)
+{
+	Code.Add(uint8(EX_JumpIfNot));
+	AppendLabelOffset(Label);
+	Code.Append(Condition.Code);
+}
+
 UFunction* FGraphFunctionBuilder::Finish()
 {
+	for (const TPair<int32, int32>& Pending : PendingJumps)
+	{
+		checkf(LabelOffsets[Pending.Value] != INDEX_NONE, TEXT("A jump goes to a label that was never placed"));
+		const CodeSkipSizeType Offset = CodeSkipSizeType(LabelOffsets[Pending.Value]);
+		std::memcpy(Code.GetData() + Pending.Key, &Offset, sizeof(Offset));
+	}
 	Code.Add(uint8(EX_Return));
 	if (ReturnProperty)
 	{

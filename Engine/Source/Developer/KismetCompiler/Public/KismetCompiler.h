@@ -108,6 +108,8 @@ public:
 	static FGraphExpr Name(FName Value);
 	static FGraphExpr Text(const FString& Value);
 	static FGraphExpr Object(UObject* Value);
+	/** A field of the structure that an expression gives: a structure variable, or a field of one. */
+	static FGraphExpr StructMember(const FGraphExpr& Struct, UProperty* Field);
 	/** A call: of a static function (on its class's default object) or of a member function of self. */
 	static FGraphExpr Call(UFunction* Function, const TArray<FGraphExpr>& Arguments);
 	/** A call of a member function on the object an expression gives; skipped when that is none. */
@@ -119,16 +121,31 @@ public:
 	/** Runs an expression for its effect (a call whose result is not used). */
 	void Do(const FGraphExpr& Expression);
 
+	/** A new place in the code for jumps to go to; SetLabel puts it before the next statement. */
+	int32 NewLabel();
+	void SetLabel(int32 Label);
+	/** Goes on at Label. */
+	void Jump(int32 Label);
+	/** Goes on at Label when the boolean Condition is false, else with the next statement. */
+	void JumpIfNot(int32 Label, const FGraphExpr& Condition);
+
 	/** Ends the code (returning "ReturnValue" when there is one) and completes the function. */
 	UFunction* Finish();
 
 private:
 	UProperty* AddProperty(FName PropertyName, const FPinType& Type, EPropertyFlags Flags);
 
+	/** Writes a jump target for Label, filled in when the function is finished. */
+	void AppendLabelOffset(int32 Label);
+
 	UClass* Owner;
 	UFunction* Function;
 	UProperty* ReturnProperty = nullptr;
 	TArray<uint8> Code;
+	/** Code offset of each label; INDEX_NONE until it is placed. */
+	TArray<int32> LabelOffsets;
+	/** Where jump targets wait for their label's offset: the code position and the label. */
+	TArray<TPair<int32, int32>> PendingJumps;
 };
 
 /** A class defined by content: a native parent, member variables and graph functions. */

@@ -4,6 +4,7 @@
 // containers, strings, names, text conversion, files, platform and simple maths.
 
 #include "CoreTypes.h"
+#include "CoreGlobals.h"
 #include "Misc/AssertionMacros.h"
 #include "HAL/UnrealMemory.h"
 #include "HAL/MemoryOperators.h"

@@ -26,6 +26,3 @@ public:
 private:
 	TArray<FString> Messages;
 };
-
-/** The end of a sentence about a module that failed to load: "could not be found ...". */
-FString DescribeModuleLoadFailure(EModuleLoadResult FailureReason);

@@ -25,17 +25,11 @@ namespace
 		uint8* Address = nullptr;
 	};
 
-	/**
-	 * Steps the next argument only for where it lies. Both records are cleared first, so that a
-	 * step that records nothing (a prepared parameter block records no property) leaves nothing
-	 * of an earlier argument behind.
-	 */
+	/** Steps the next argument only for where it lies (FFrame::StepCompiledInPlace). */
 	template<class TProperty>
 	FSteppedArgument StepArgumentInPlace(FFrame& Stack)
 	{
-		Stack.MostRecentProperty = nullptr;
-		Stack.MostRecentPropertyAddress = nullptr;
-		Stack.StepCompiledIn<TProperty>(nullptr);
+		Stack.StepCompiledInPlace<TProperty>();
 		return FSteppedArgument{Stack.MostRecentProperty, Stack.MostRecentPropertyAddress};
 	}
 

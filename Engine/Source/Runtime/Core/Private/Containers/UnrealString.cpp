@@ -4,6 +4,7 @@
 #include "Misc/Char.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -430,6 +431,24 @@ FString FString::FromInt(int32 Number)
 	const std::to_chars_result Result = std::to_chars(Digits, Digits + sizeof(Digits), Number);
 	*Result.ptr = '\0';
 	return FString(Digits);
+}
+
+FString FString::SanitizeFloat(double InFloat)
+{
+	char Digits[64];
+	std::snprintf(Digits, sizeof(Digits), "%f", InFloat);
+	FString Text(Digits);
+	const int32 Point = Text.Find(TEXT("."), ESearchCase::CaseSensitive);
+	if (Point == INDEX_NONE)
+	{
+		return Text;
+	}
+	int32 End = Text.Len();
+	while (End > Point + 2 && Text[End - 1] == TEXT('0'))
+	{
+		--End;
+	}
+	return Text.Left(End);
 }
 
 FString FString::Chr(TCHAR Character)

@@ -198,6 +198,9 @@ public:
 	/** The decimal text of a number. */
 	static FString FromInt(int32 Number);
 
+	/** A number with six decimals at most and its trailing zeros dropped, but one decimal kept: 3 gives 3.0, 0.25 gives 0.25. */
+	static FString SanitizeFloat(double InFloat);
+
 	/** A string of one character. */
 	static FString Chr(TCHAR Character);
 

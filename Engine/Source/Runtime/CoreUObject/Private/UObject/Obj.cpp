@@ -192,10 +192,16 @@ UObject* StaticConstructObject_Internal(UClass* Class, UObject* InOuter, FName N
 	FObjectInitializer Initializer(Object, Class, InOuter, Name, SetFlags);
 	RunClassConstructor(Initializer, Class->ClassConstructor);
 
-	// Properties that content added to native classes are not known to any C++ constructor.
+	// Properties that content added to native classes are not known to any C++ constructor;
+	// an instance starts with the values its class's default object holds, as content set them.
+	UObject* Defaults = (SetFlags & RF_ClassDefaultObject) ? nullptr : Class->GetDefaultObject(false);
 	for (UClass* ContentClass = Class; ContentClass && !ContentClass->IsNative(); ContentClass = ContentClass->GetSuperClass())
 	{
 		ContentClass->InitializeOwnProperties(Object);
+		for (TFieldIterator<UProperty> It(ContentClass, EFieldIteratorFlags::ExcludeSuper); Defaults && It; ++It)
+		{
+			It->CopyCompleteValue(It->ContainerPtrToValuePtr<void>(Object), It->ContainerPtrToValuePtr<void>(Defaults));
+		}
 	}
 	if (SetFlags & (RF_MarkAsRootSet | RF_MarkAsNative))
 	{

@@ -408,6 +408,26 @@ DEFINE_FUNCTION(UObject::execLetObj)
 	Stack.Step(Stack.Object, Destination);
 }
 
+DEFINE_FUNCTION(UObject::execStructMemberContext)
+{
+	(void)Context;
+	UProperty* Member = Stack.ReadProperty();
+	Stack.MostRecentPropertyAddress = nullptr;
+	Stack.Step(Stack.Object, nullptr);
+	uint8* StructAddress = Stack.MostRecentPropertyAddress;
+	// The member is now the most recent variable, so that a thunk stepping it in place learns its type.
+	Stack.MostRecentProperty = Member;
+	if (!StructAddress)
+	{
+		return;
+	}
+	Stack.MostRecentPropertyAddress = Member->ContainerPtrToValuePtr<uint8>(StructAddress);
+	if (RESULT_PARAM)
+	{
+		Member->CopyCompleteValueToScriptVM(RESULT_PARAM, Stack.MostRecentPropertyAddress);
+	}
+}
+
 DEFINE_FUNCTION(UObject::execEndFunctionParms)
 {
 	(void)Context;
@@ -689,6 +709,7 @@ namespace
 			GRegisterNative(EX_Let, &UObject::execLet);
 			GRegisterNative(EX_LetBool, &UObject::execLetBool);
 			GRegisterNative(EX_LetObj, &UObject::execLetObj);
+			GRegisterNative(EX_StructMemberContext, &UObject::execStructMemberContext);
 			GRegisterNative(EX_EndFunctionParms, &UObject::execEndFunctionParms);
 			GRegisterNative(EX_Self, &UObject::execSelf);
 			GRegisterNative(EX_Context, &UObject::execContext);

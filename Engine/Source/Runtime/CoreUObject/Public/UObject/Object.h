@@ -96,6 +96,7 @@ public:
 	DECLARE_FUNCTION(execLet);
 	DECLARE_FUNCTION(execLetBool);
 	DECLARE_FUNCTION(execLetObj);
+	DECLARE_FUNCTION(execStructMemberContext);
 	DECLARE_FUNCTION(execEndFunctionParms);
 	DECLARE_FUNCTION(execSelf);
 	DECLARE_FUNCTION(execContext);

@@ -70,6 +70,21 @@ struct COREUOBJECT_API FFrame
 		return MostRecentPropertyAddress ? *reinterpret_cast<TNativeType*>(MostRecentPropertyAddress) : *static_cast<TNativeType*>(TemporaryBuffer);
 	}
 
+	/**
+	 * Steps the next argument only for where it lies, for a hand-written thunk that works on
+	 * the caller's variable of whatever type it has: afterwards MostRecentProperty and
+	 * MostRecentPropertyAddress describe that variable. Both are cleared first, so that a step
+	 * that records nothing (a prepared parameter block records no property) leaves nothing of
+	 * an earlier argument behind.
+	 */
+	template<class TProperty>
+	void StepCompiledInPlace()
+	{
+		MostRecentProperty = nullptr;
+		MostRecentPropertyAddress = nullptr;
+		StepCompiledIn<TProperty>(nullptr);
+	}
+
 	int32 ReadInt();
 	int64 ReadInt64();
 	uint64 ReadUInt64();

@@ -193,7 +193,8 @@ struct COREUOBJECT_API FCompiledInDeferEnum
 /**
  * Registers everything compiled-in that is still queued: classes (with their native-function
  * tables), structures, enumerations, then the full reflection records, then default objects,
- * bases first. Called at engine start-up and again after loading further modules.
+ * bases first. The object system's module binds it to the module manager's loaded-objects
+ * event when it starts up, so it runs at engine start-up and again whenever a module is loaded.
  */
 COREUOBJECT_API void ProcessNewlyLoadedUObjects();
 

@@ -1,17 +1,8 @@
 #include "Engine/Engine.h"
 
-#include "Modules/ModuleManager.h"
-#include "UObject/UObjectGlobals.h"
+#include "Engine/GameViewportClient.h"
 
 UEngine* GEngine = nullptr;
-
-namespace
-{
-	// Every module the engine loads, at start-up or later, has the reflected types it queued
-	// registered before it starts up.
-	const bool bLoadedModulesRegisterTheirTypes =
-		(FModuleManager::Get().OnProcessLoadedObjectsCallback().AddStatic(&ProcessNewlyLoadedUObjects), true);
-}
 
 #if !UE_BUILD_SHIPPING
 namespace
@@ -37,7 +28,14 @@ void UEngine::AddOnScreenDebugMessage([[maybe_unused]] int32 Key, [[maybe_unused
 	const FScreenMessageString Message = MakeScreenMessage(Key, TimeToDisplay, DisplayColor, DebugMessage, TextScale);
 	if (Key != INDEX_NONE)
 	{
+		// A line kept up to date every frame must not fill the terminal with copies of itself.
+		const FScreenMessageString* Shown = ScreenMessages.Find(Key);
+		const bool bAlreadyShown = Shown && Shown->ScreenMessage == DebugMessage && Shown->DisplayColor == DisplayColor;
 		ScreenMessages.Add(Key, Message);
+		if (bAlreadyShown)
+		{
+			return;
+		}
 	}
 	else if (bNewerOnTop)
 	{
@@ -47,6 +45,10 @@ void UEngine::AddOnScreenDebugMessage([[maybe_unused]] int32 Key, [[maybe_unused
 	{
 		PriorityScreenMessages.Add(Message);
 	}
+	if (GameViewport)
+	{
+		GameViewport->DrawScreenMessage(Message);
+	}
 #endif
 }
 
@@ -54,4 +56,30 @@ void UEngine::ClearOnScreenDebugMessages()
 {
 	ScreenMessages.Empty();
 	PriorityScreenMessages.Empty();
+}
+
+void UEngine::AgeOnScreenDebugMessages(float DeltaSeconds)
+{
+	for (int32 Index = PriorityScreenMessages.Num() - 1; Index >= 0; --Index)
+	{
+		FScreenMessageString& Message = PriorityScreenMessages[Index];
+		Message.CurrentTimeDisplayed += DeltaSeconds;
+		if (Message.CurrentTimeDisplayed >= Message.TimeToDisplay)
+		{
+			PriorityScreenMessages.RemoveAt(Index);
+		}
+	}
+	TArray<int32> Expired;
+	for (TPair<int32, FScreenMessageString>& Pair : ScreenMessages)
+	{
+		Pair.Value.CurrentTimeDisplayed += DeltaSeconds;
+		if (Pair.Value.CurrentTimeDisplayed >= Pair.Value.TimeToDisplay)
+		{
+			Expired.Add(Pair.Key);
+		}
+	}
+	for (const int32 Key : Expired)
+	{
+		ScreenMessages.Remove(Key);
+	}
 }

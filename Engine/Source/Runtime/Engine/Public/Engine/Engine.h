@@ -3,6 +3,8 @@
 #include "CoreUObject.h"
 #include "Engine.generated.h"
 
+class UGameViewportClient;
+
 /** One line of the debug text drawn over the game view. */
 struct FScreenMessageString
 {
@@ -35,7 +37,7 @@ struct FScreenMessageString
 
 /**
  * The engine object: the one object that owns the engine's global services. So far it keeps
- * the on-screen debug messages; the view draws them and ages them every frame.
+ * the on-screen debug messages, which its game viewport shows and ages every frame.
  */
 UCLASS(Transient, Config = Engine)
 class ENGINE_API UEngine : public UObject
@@ -43,6 +45,9 @@ class ENGINE_API UEngine : public UObject
 	GENERATED_BODY()
 
 public:
+	/** The view that shows the messages; none in a program without one (they are still kept). Not owned. */
+	UGameViewportClient* GameViewport = nullptr;
+
 	/** Lines added with key -1, in the order they are drawn (top first). */
 	TArray<FScreenMessageString> PriorityScreenMessages;
 
@@ -52,12 +57,17 @@ public:
 	/**
 	 * Shows a line of debug text over the game view for TimeToDisplay seconds. Key -1 always
 	 * adds a line, at the top when bNewerOnTop (else at the bottom); any other key replaces the
-	 * line shown under that key. Compiled out of Shipping builds, where it records nothing.
+	 * line shown under that key. The game viewport shows each line when it is added; a line
+	 * that replaces its key's line with the same text and colour only starts its time anew.
+	 * Compiled out of Shipping builds, where it records and shows nothing.
 	 */
 	void AddOnScreenDebugMessage(int32 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage, bool bNewerOnTop = true, const FVector2D& TextScale = FVector2D(1.0f, 1.0f));
 
 	/** Removes every on-screen debug line. */
 	void ClearOnScreenDebugMessages();
+
+	/** Adds DeltaSeconds to the time each line has been shown, and removes the lines whose time is up. */
+	void AgeOnScreenDebugMessages(float DeltaSeconds);
 };
 
 /** The engine object of the program; null until the program creates one. */

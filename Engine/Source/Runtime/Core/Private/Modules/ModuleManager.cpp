@@ -1,7 +1,6 @@
 #include "Modules/ModuleManager.h"
 
 #include "HAL/PlatformMisc.h"
-#include "ReportedProblems.h"
 
 FModuleManager& FModuleManager::Get()
 {
@@ -147,7 +146,7 @@ TArray<FName> FModuleManager::GetLoadedModuleNames() const
 	return Names;
 }
 
-void FModuleManager::RegisterStaticallyLinkedModule(const FName InModuleName, const FInitializeStaticallyLinkedModule& InInitializerDelegate)
+void FModuleManager::RegisterStaticallyLinkedModule(const FName InModuleName, FInitializeStaticallyLinkedModule InInitializerDelegate)
 {
 	StaticallyLinkedModuleInitializers.Add(InModuleName, InInitializerDelegate);
 }
@@ -162,4 +161,22 @@ int32 FModuleManager::FindLoadedModule(const FName InModuleName) const
 		}
 	}
 	return INDEX_NONE;
+}
+
+FString DescribeModuleLoadFailure(EModuleLoadResult FailureReason)
+{
+	switch (FailureReason)
+	{
+	case EModuleLoadResult::Success:
+		return TEXT("loaded");
+	case EModuleLoadResult::FileNotFound:
+		return TEXT("could not be found: no module of that name is linked into the program");
+	case EModuleLoadResult::FileIncompatible:
+		return TEXT("was built for another version of the engine");
+	case EModuleLoadResult::CouldNotBeLoadedByOS:
+		return TEXT("could not be loaded by the operating system");
+	case EModuleLoadResult::FailedToInitialize:
+		return TEXT("could not be initialised: it gave no module object");
+	}
+	return TEXT("failed to load for an unknown reason");
 }

@@ -4,7 +4,6 @@
 #include "Modules/ModuleInterface.h"
 #include "Modules/Boilerplate/ModuleBoilerplate.h"
 
-#include <functional>
 #include <new>
 
 /** Why a module could not be loaded. */
@@ -22,8 +21,14 @@ enum class EModuleLoadResult
 	FailedToInitialize,
 };
 
-/** Creates the module object of a statically linked module; null when it cannot. */
-using FInitializeStaticallyLinkedModule = std::function<IModuleInterface*()>;
+/**
+ * Creates the module object of a statically linked module; null when it cannot. A plain
+ * function, so that the registry of factories can be moved in memory like any plain value.
+ */
+using FInitializeStaticallyLinkedModule = IModuleInterface* (*)();
+
+/** The end of a sentence about a module that failed to load: "could not be found ...". */
+CORE_API FString DescribeModuleLoadFailure(EModuleLoadResult FailureReason);
 
 /** A module that needs no code of its own at start-up or shut-down. */
 class FDefaultModuleImpl : public IModuleInterface
@@ -45,7 +50,7 @@ public:
  * Modules register their factories during static initialisation, so the manager is created on
  * first use and works before main() runs. It is used from the main thread only.
  */
-class PROJECTS_API FModuleManager
+class CORE_API FModuleManager
 {
 public:
 	/** The one manager of the program. */
@@ -107,7 +112,7 @@ public:
 	TArray<FName> GetLoadedModuleNames() const;
 
 	/** Makes a module of a monolithic program known: InInitializerDelegate creates its module object. A later registration of the same name replaces the earlier one. */
-	void RegisterStaticallyLinkedModule(const FName InModuleName, const FInitializeStaticallyLinkedModule& InInitializerDelegate);
+	void RegisterStaticallyLinkedModule(const FName InModuleName, FInitializeStaticallyLinkedModule InInitializerDelegate);
 
 	/**
 	 * Called whenever a module has been loaded, before it starts up. The object system
