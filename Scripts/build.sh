@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Configures and builds the three presets: development, shipping, sanitize (Build/<preset>).
+# Configures and builds the presets: development, shipping, sanitize, fuzz (Build/<preset>).
 set -euo pipefail
 
 cd "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/.."
 
-for Preset in development shipping sanitize; do
+for Preset in development shipping sanitize fuzz; do
 	cmake --preset "$Preset"
 	cmake --build --preset "$Preset" -j"$(nproc)"
 done

@@ -7,6 +7,8 @@ export DEBIAN_FRONTEND=noninteractive
 
 readonly Packages=(
 	cmake g++ make
+	# The fuzz preset: clang 14 and its runtimes (libFuzzer and the sanitizers).
+	clang-14 libclang-rt-14-dev
 	libmysqlcppconn-dev mariadb-server mariadb-client
 	nlohmann-json3-dev libicu-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
 	util-linux iproute2 procps coreutils python3

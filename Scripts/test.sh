@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the three presets, then runs each one's tests against one throwaway database
-# server. Every preset runs even when an earlier one failed; the script fails if any did.
+# Builds the presets, then runs each one's tests against one throwaway database server
+# (the fuzz preset: its unit tests and a fixed number of runs of each fuzz target). Every
+# preset runs even when an earlier one failed; the script fails if any did.
 set -euo pipefail
 
 cd "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/.."
@@ -11,7 +12,7 @@ bash Scripts/build.sh
 # tests one at a time (their tests hold a lock on the server).
 bash Scripts/with-test-server.sh bash -c '
 	Failed=""
-	for Preset in development sanitize shipping; do
+	for Preset in development sanitize shipping fuzz; do
 		echo "=== ctest --preset $Preset"
 		ctest --preset "$Preset" -j"$(nproc)" || Failed="$Failed $Preset"
 	done

@@ -2,6 +2,7 @@
 # Runs a command beside a throwaway MariaDB server on 127.0.0.1:3306.
 #
 #   Scripts/with-test-server.sh <command> [args...]
+#   Scripts/with-test-server.sh --restart <folder>   (from within the command: see below)
 #
 # The server lives in a private network namespace where one can be had (unshare -n as root,
 # unshare -rn otherwise), so that the fixed port 3306 never clashes with a server of the
@@ -11,6 +12,12 @@
 # server is up. Whatever ends the run (the command's end, an error, Ctrl-C, TERM), the
 # server is stopped by its process id, the directory is removed, and the script exits with
 # the command's status (128 + signal number when a signal ended it).
+#
+# The server's process id is read from its own pid file, whose path the command finds in
+# QUARNATEL_TEST_DB_SERVER_PID_FILE; a test may kill that process. The command
+# QUARNATEL_TEST_DB_SERVER_RESTART then starts the server again on the same data folder, with
+# the same accounts and passwords, and returns once it answers; the clean-up stops whichever
+# server the pid file names at the end.
 set -euo pipefail
 
 readonly ScriptPath="$(realpath "${BASH_SOURCE[0]}")"
@@ -23,6 +30,7 @@ readonly CommandStopTimeoutSeconds=15
 
 TempDir=""
 ServerPid=""
+LauncherPid=""
 CommandPid=""
 
 # A reader of our output that went away (Ctrl-C also ends the `| tail` of a pipeline) must
@@ -183,7 +191,9 @@ WriteInitFile()
 	fi
 }
 
-StartServer()
+# The server's options, without the init file, one a line: a restart reads them back. They
+# hold no password.
+WriteServerOptions()
 {
 	local Options=(--no-defaults
 		"--datadir=$TempDir/data"
@@ -191,7 +201,6 @@ StartServer()
 		"--pid-file=$TempDir/run/mysqld.pid"
 		"--log-error=$TempDir/run/error.log"
 		"--tmpdir=$TempDir/tmp"
-		"--init-file=$TempDir/run/init.sql"
 		"--bind-address=$Host" "--port=$Port"
 		--skip-name-resolve
 		# Debian's packaged configuration makes utf8mb4 the server's default; keep to it.
@@ -199,37 +208,104 @@ StartServer()
 		# Throwaway data: durability only costs time.
 		--innodb-flush-log-at-trx-commit=0 --innodb-doublewrite=0 --innodb-buffer-pool-size=64M)
 	mapfile -t -O "${#Options[@]}" Options < <(UserOption)
-	# A session of its own keeps a terminal's Ctrl-C away from the server: stopping it is ours.
-	setsid mariadbd "${Options[@]}" </dev/null >>"$TempDir/run/error.log" 2>&1 &
-	ServerPid=$!
+	printf '%s\n' "${Options[@]}" >"$TempDir/run/server.options"
 }
 
+# Starts the server with the written options (and the extra ones given). A session of its own
+# keeps a terminal's Ctrl-C away from the server: stopping it is ours. setsid forks when it
+# leads a process group (a job under job control), so $! is the server itself only sometimes:
+# with --wait it is in any case a process that lives exactly as long as the server, and the
+# server's own pid comes from its pid file.
+StartServer()
+{
+	local Options
+	mapfile -t Options <"$TempDir/run/server.options"
+	rm -f "$TempDir/run/mysqld.pid"
+	setsid --wait mariadbd "${Options[@]}" "$@" </dev/null >>"$TempDir/run/error.log" 2>&1 &
+	LauncherPid=$!
+}
+
+# Whether the pid names the server of this folder: a pid file can outlive its process, and the
+# number can have gone to another.
+IsOurServer()
+{
+	local Pid="$1"
+	[[ -n "$Pid" ]] && IsRunning "$Pid" \
+		&& tr '\0' '\n' <"/proc/$Pid/cmdline" 2>/dev/null | grep -qxF -- "--datadir=$TempDir/data"
+}
+
+ReadServerPid()
+{
+	local Pid=""
+	if [[ -s "$TempDir/run/mysqld.pid" ]]; then
+		Pid="$(tr -dc '0-9' <"$TempDir/run/mysqld.pid")"
+	fi
+	printf '%s' "$Pid"
+}
+
+# Waits until the server started by StartServer answers and has written its pid file.
 AwaitServer()
 {
-	local Tick Version
+	local Tick
 	for ((Tick = 0; Tick < StartTimeoutSeconds * 10; Tick++)); do
-		if ! IsRunning "$ServerPid"; then
+		if ! IsRunning "$LauncherPid"; then
 			PrintServerLog
 			Fail "the server exited during start-up"
 		fi
+		ServerPid="$(ReadServerPid)"
 		# A ping answers as soon as the server takes connections, whoever asks.
-		if mariadb-admin --no-defaults "--socket=$TempDir/run/mysqld.sock" --connect-timeout=2 \
-			ping >/dev/null 2>&1; then
-			break
+		if IsOurServer "$ServerPid" && mariadb-admin --no-defaults "--socket=$TempDir/run/mysqld.sock" \
+			--connect-timeout=2 ping >/dev/null 2>&1; then
+			return 0
 		fi
 		sleep 0.1
 	done
-	if ((Tick >= StartTimeoutSeconds * 10)); then
-		PrintServerLog
-		Fail "the server did not answer within ${StartTimeoutSeconds} s"
-	fi
-	rm -f "$TempDir/run/init.sql"
+	PrintServerLog
+	Fail "the server did not answer within ${StartTimeoutSeconds} s"
+}
+
+CheckRootLogin()
+{
+	local Version
 	if ! Version="$(MYSQL_PWD="$RootPassword" mariadb --no-defaults --protocol=tcp "--host=$Host" \
 		"--port=$Port" --user=root --batch --skip-column-names -e 'SELECT VERSION()' 2>&1)"; then
 		PrintServerLog
 		Fail "the server is up but root cannot log in over TCP: $Version"
 	fi
 	Say "started MariaDB $Version on $Host:$Port (pid $ServerPid, network: $QUARNATEL_TEST_SERVER_NETWORK)"
+}
+
+# Stops the server that the pid file names, whoever started it: this script, or a restart.
+StopServer()
+{
+	local Pid
+	Pid="$(ReadServerPid)"
+	if IsOurServer "$Pid"; then
+		kill -s TERM "$Pid" 2>/dev/null || true
+		if ! AwaitExit "$Pid" "$StopTimeoutSeconds"; then
+			Say "the server did not end within ${StopTimeoutSeconds} s after SIGTERM: killing it"
+			kill -s KILL "$Pid" 2>/dev/null || true
+			AwaitExit "$Pid" 5 || true
+		fi
+		Say "stopped the MariaDB server"
+	fi
+	if [[ -n "$LauncherPid" ]]; then
+		StopProcess "$LauncherPid" TERM 5 "the server's launcher"
+	fi
+}
+
+# The --restart form: run by a test inside the command, in the same network, on the folder of
+# a server that it has killed. The accounts and their passwords live in the data folder.
+Restart()
+{
+	TempDir="$1"
+	[[ -s "$TempDir/run/server.options" ]] || Fail "no test server folder at $TempDir"
+	if IsOurServer "$(ReadServerPid)"; then
+		Fail "the test server is still running"
+	fi
+	StartServer
+	AwaitServer
+	Say "restarted the MariaDB server (pid $ServerPid)"
 }
 
 # Runs on every way out, including the exits that the signal handlers make.
@@ -241,12 +317,8 @@ Cleanup()
 	if [[ -n "$CommandPid" ]]; then
 		StopProcess "$CommandPid" TERM "$CommandStopTimeoutSeconds" "the command"
 	fi
-	if [[ -n "$ServerPid" ]]; then
-		if IsRunning "$ServerPid"; then
-			StopProcess "$ServerPid" TERM "$StopTimeoutSeconds" "the server"
-			Say "stopped the MariaDB server"
-		fi
-		wait "$ServerPid" 2>/dev/null || true
+	if [[ -n "$TempDir" && -d "$TempDir/run" ]]; then
+		StopServer
 	fi
 	if [[ -n "$TempDir" ]]; then
 		rm -rf "$TempDir"
@@ -281,6 +353,8 @@ RunCommand()
 		export QUARNATEL_TEST_DB_PLAIN_USER="$PlainUser"
 		export QUARNATEL_TEST_DB_PLAIN_PASSWORD="$PlainPassword"
 		export QUARNATEL_TEST_DB_LOG_DIR="$TempDir/logs"
+		export QUARNATEL_TEST_DB_SERVER_PID_FILE="$TempDir/run/mysqld.pid"
+		export QUARNATEL_TEST_DB_SERVER_RESTART="bash '$ScriptPath' --restart '$TempDir'"
 		exec "$@"
 	) <&0 &
 	CommandPid=$!
@@ -294,6 +368,11 @@ Main()
 	if (($# == 0)); then
 		echo "usage: $0 <command> [args...]" >&2
 		exit 2
+	fi
+	if [[ "$1" == --restart ]]; then
+		(($# == 2)) || Fail "usage: $0 --restart <folder>"
+		Restart "$2"
+		return 0
 	fi
 	if [[ -z "${QUARNATEL_TEST_SERVER_NETWORK:-}" ]]; then
 		EnterPrivateNetwork "$@"
@@ -313,8 +392,11 @@ Main()
 	MakeTempDir
 	InstallDataFolder
 	WriteInitFile
-	StartServer
+	WriteServerOptions
+	StartServer "--init-file=$TempDir/run/init.sql"
 	AwaitServer
+	rm -f "$TempDir/run/init.sql"
+	CheckRootLogin
 	RunCommand "$@"
 }
 

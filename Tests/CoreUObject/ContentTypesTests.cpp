@@ -20,12 +20,15 @@ namespace
 			Package->AddToRoot();
 		}
 
-		/** A parent with (Base, Tags[2]) and a child with (Id, Name, Old (deprecated), Flag). */
+		/** A parent with (Base, Tags[2], Ready, Total) and a child with (Id, Name, Old (deprecated), Flag). */
 		UScriptStruct* MakeChildStruct(const TCHAR* Name)
 		{
+			// Ready leaves Total one byte past an eight-byte boundary unless the layout aligns it.
 			UScriptStruct* Parent = FUserStructBuilder(Package, FName(*(FString(Name) + TEXT("Parent"))))
 				.AddField(TEXT("Base"), FPinType::Int())
 				.AddField(TEXT("Tags"), FPinType::String(), 2)
+				.AddField(TEXT("Ready"), FPinType::Bool())
+				.AddField(TEXT("Total"), FPinType::Of(FPinType::EKind::Int64))
 				.Finish();
 			return FUserStructBuilder(Package, FName(Name), Parent)
 				.AddField(TEXT("Id"), FPinType::Of(FPinType::EKind::Int64))
@@ -46,7 +49,7 @@ namespace
 		{
 			Order += Utf8(It->GetName()) + " ";
 		}
-		EXPECT_EQ(Order, "Id Name Old Flag Base Tags ");
+		EXPECT_EQ(Order, "Id Name Old Flag Base Tags Ready Total ");
 
 		std::string WithoutDeprecated;
 		for (TFieldIterator<UProperty> It(Child, EFieldIteratorFlags::ExcludeSuper, EFieldIteratorFlags::ExcludeDeprecated); It; ++It)
@@ -63,8 +66,15 @@ namespace
 		for (TFieldIterator<UProperty> It(Child, EFieldIteratorFlags::ExcludeSuper); It; ++It)
 		{
 			EXPECT_GE(It->GetOffset_ForInternal(), Parent->GetPropertiesSize()) << Utf8(It->GetName());
-			EXPECT_EQ(It->GetOffset_ForInternal() % It->GetMinAlignment(), 0) << Utf8(It->GetName());
 		}
+		// Every field, the parent's included: a value of the child is as aligned as the child.
+		for (TFieldIterator<UProperty> It(Child); It; ++It)
+		{
+			EXPECT_EQ(It->GetOffset_ForInternal() % It->GetMinAlignment(), 0) << Utf8(It->GetName());
+			EXPECT_LE(It->GetMinAlignment(), Child->GetMinAlignment()) << Utf8(It->GetName());
+			EXPECT_LE(It->GetOffset_ForInternal() + It->GetSize(), Child->GetPropertiesSize()) << Utf8(It->GetName());
+		}
+		EXPECT_EQ(Parent->GetPropertiesSize() % Parent->GetMinAlignment(), 0);
 		UProperty* Tags = FindObjectChecked<UProperty>(Parent, TEXT("Tags"));
 		EXPECT_EQ(Tags->ArrayDim, 2);
 		EXPECT_EQ(Tags->GetSize(), 2 * int32(sizeof(FString)));

@@ -102,6 +102,7 @@ namespace
 	const FInvalidDescriptorCase InvalidProjectCases[] =
 	{
 		{"truncated JSON", TEXT(R"({ "FileVersion": 3, "Modules": [ )"), "Not valid JSON: parse error at line 1"},
+		{"a number too large for a double", TEXT(R"({ "FileVersion": 3, "Size": 722.9999E722 })"), "Not valid JSON: number overflow parsing '722.9999E722'"},
 		{"a missing comma", TEXT("{ \"FileVersion\": 3\n \"EngineAssociation\": \"4.22\" }"), "line 2"},
 		{"not an object", TEXT(R"([ 3 ])"), "must be one JSON object"},
 		{"no file version", TEXT(R"({ "EngineAssociation": "4.22" })"), "'FileVersion'"},

@@ -8,7 +8,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <random>
@@ -87,6 +89,85 @@ std::unique_ptr<sql::Connection> FTestServer::ConnectAsRoot(const std::string& S
 std::unique_ptr<sql::Connection> FTestServer::ConnectAsPlainUser() const
 {
 	return Connect(*this, PlainUser, PlainPassword);
+}
+
+namespace
+{
+	std::string RequiredVariable(const char* Name)
+	{
+		const char* Value = std::getenv(Name);
+		if (!Value)
+		{
+			throw FNoTestServerError(Name);
+		}
+		return Value;
+	}
+
+	/** The pid that the server's pid file holds, or 0 when there is none (yet). */
+	int ReadPidFile()
+	{
+		std::ifstream File(RequiredVariable("QUARNATEL_TEST_DB_SERVER_PID_FILE"));
+		int Pid = 0;
+		return (File >> Pid) ? Pid : 0;
+	}
+
+	/** Running and not a zombie: a server whose parent has not yet reaped it has gone all the same. */
+	bool IsProcessRunning(int Pid)
+	{
+		std::ifstream Stat("/proc/" + std::to_string(Pid) + "/stat");
+		std::string Line;
+		if (Pid <= 0 || !std::getline(Stat, Line))
+		{
+			return false;
+		}
+		const size_t CommandEnd = Line.rfind(')');
+		return CommandEnd != std::string::npos && CommandEnd + 2 < Line.size() && Line[CommandEnd + 2] != 'Z' && Line[CommandEnd + 2] != 'X';
+	}
+}
+
+namespace TestServerProcess
+{
+	int GetPid()
+	{
+		const int Pid = ReadPidFile();
+		if (!IsProcessRunning(Pid))
+		{
+			throw std::runtime_error("the test server is not running");
+		}
+		return Pid;
+	}
+
+	void Kill(int Signal)
+	{
+		const int Pid = GetPid();
+		if (kill(Pid, Signal) != 0)
+		{
+			throw std::runtime_error("could not signal the test server");
+		}
+		constexpr auto Limit = std::chrono::seconds(10);
+		const auto Start = std::chrono::steady_clock::now();
+		while (IsProcessRunning(Pid))
+		{
+			if (std::chrono::steady_clock::now() - Start > Limit)
+			{
+				throw std::runtime_error("the test server outlived its signal");
+			}
+			std::this_thread::sleep_for(std::chrono::milliseconds(20));
+		}
+	}
+
+	bool IsRunning()
+	{
+		return IsProcessRunning(ReadPidFile());
+	}
+
+	void Restart()
+	{
+		if (std::system(RequiredVariable("QUARNATEL_TEST_DB_SERVER_RESTART").c_str()) != 0)
+		{
+			throw std::runtime_error("the test server did not start again");
+		}
+	}
 }
 
 namespace TestDatabase

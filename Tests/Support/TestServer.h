@@ -55,6 +55,27 @@ struct FTestServer
 	std::unique_ptr<sql::Connection> ConnectAsPlainUser() const;
 };
 
+/**
+ * The server process itself, for tests of what a dying server does to a caller: its pid (read
+ * from the server's pid file), its end by a signal, and its restart on the same data folder,
+ * with the same accounts and passwords. Throws FNoTestServerError when the environment names
+ * no server, std::runtime_error when a step fails.
+ */
+namespace TestServerProcess
+{
+	/** The pid of the running server. */
+	int GetPid();
+
+	/** Sends Signal to the server and waits until it has gone. */
+	void Kill(int Signal);
+
+	/** Whether the server process that the pid file names is running. */
+	bool IsRunning();
+
+	/** Starts the server again once it has gone; returns when it takes connections. */
+	void Restart();
+}
+
 namespace TestDatabase
 {
 	/** Runs one statement that returns no rows; connector errors leave as sql::SQLException. */

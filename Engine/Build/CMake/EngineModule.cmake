@@ -23,6 +23,11 @@ include(EngineReflection)
 function(engine_project_warnings TARGET)
 	# offsetof on the reflected structures is how the header tool records property offsets.
 	target_compile_options(${TARGET} PRIVATE -Wall -Wextra -Werror -Wno-invalid-offsetof)
+	if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+		# A private UPROPERTY is read and written through the reflection, which clang cannot see.
+		# Brace elision in tables of cases is plain C++, which g++ does not warn of either.
+		target_compile_options(${TARGET} PRIVATE -Wno-unused-private-field -Wno-missing-braces)
+	endif()
 endfunction()
 
 function(engine_add_module NAME)

@@ -15,7 +15,7 @@ namespace
 	}
 
 	/** The parser's own message without its "[json.exception...]" tag, which says nothing to a reader of a descriptor. */
-	FString ParseErrorText(const nlohmann::json::parse_error& Error)
+	FString ParseErrorText(const nlohmann::json::exception& Error)
 	{
 		const std::string Message = Error.what();
 		const std::string::size_type TagEnd = Message.find("] ");
@@ -121,8 +121,9 @@ bool ParseObject(const FString& Text, nlohmann::json& OutObject, FText& OutFailR
 	{
 		OutObject = nlohmann::json::parse(std::string(TCHAR_TO_UTF8(*Text)));
 	}
-	catch (const nlohmann::json::parse_error& Error)
+	catch (const nlohmann::json::exception& Error)
 	{
+		// Not only syntax: a number too large for a double is refused as out of range.
 		OutFailReason = MakeReason(FString(TEXT("Not valid JSON: ")) + ParseErrorText(Error));
 		return false;
 	}

@@ -182,7 +182,7 @@ void UStruct::AddReferencedObjects(UObject* InThis, FReferenceCollector& Collect
 
 namespace
 {
-	/** Owns the type operations that native structures register, until the program ends. */
+	/** Owns the type operations that native structures register until their structure takes them. */
 	struct FDeferredCppStructOps
 	{
 		TMap<FName, UScriptStruct::ICppStructOps*> OpsByName;
@@ -215,12 +215,20 @@ void UScriptStruct::DeferCppStructOps(FName Target, ICppStructOps* InCppStructOp
 
 void UScriptStruct::PrepareCppStructOps()
 {
-	if (ICppStructOps** Found = GetDeferredCppStructOps().Find(GetFName()))
+	TMap<FName, ICppStructOps*>& DeferredOps = GetDeferredCppStructOps();
+	if (ICppStructOps** Found = DeferredOps.Find(GetFName()))
 	{
+		delete CppStructOps;
 		CppStructOps = *Found;
+		DeferredOps.Remove(GetFName());
 		PropertiesSize = CppStructOps->GetSize();
 		MinAlignment = CppStructOps->GetAlignment();
 	}
+}
+
+UScriptStruct::~UScriptStruct()
+{
+	delete CppStructOps;
 }
 
 void UScriptStruct::InitializeStruct(void* Dest, int32 ArrayDim) const

@@ -235,6 +235,12 @@ UPackage* CreatePackage(UObject* InOuter, const TCHAR* PackageName)
 	return static_cast<UPackage*>(StaticConstructObject_Internal(UPackage::StaticClass(), InOuter, Name, RF_Public));
 }
 
+UPackage* GetAnyPackageMarker()
+{
+	alignas(UPackage) static unsigned char Marker[sizeof(UPackage)];
+	return reinterpret_cast<UPackage*>(Marker);
+}
+
 UPackage* GetTransientPackage()
 {
 	static UPackage* TransientPackage = nullptr;

@@ -113,7 +113,11 @@ class COREUOBJECT_API UScriptStruct : public UStruct
 	/** Queues a native structure's operations under its reflected name (static initialisation). */
 	static void DeferCppStructOps(FName Target, ICppStructOps* InCppStructOps);
 
-	/** Takes the operations queued under this structure's name, if any. */
+	/**
+	 * Takes the operations queued under this structure's name, if any: from then on they are
+	 * the structure's own and end with it, whenever that is (a native structure outlives
+	 * static destruction, as every reflected object does).
+	 */
 	void PrepareCppStructOps();
 	ICppStructOps* GetCppStructOps() const { return CppStructOps; }
 
@@ -125,7 +129,10 @@ class COREUOBJECT_API UScriptStruct : public UStruct
 	void CopyStruct(void* Dest, const void* Src, int32 ArrayDim = 1) const override;
 	void CopyScriptStruct(void* Dest, const void* Src, int32 ArrayDim = 1) const { CopyStruct(Dest, Src, ArrayDim); }
 
+	~UScriptStruct() override;
+
 private:
+	/** Owned. */
 	ICppStructOps* CppStructOps = nullptr;
 };
 

@@ -353,7 +353,7 @@ public: \
 		{ \
 			GetPrivateStaticClassBody( \
 				StaticPackage(), \
-				TEXT(#TClass) + 1, \
+				&TEXT(#TClass)[1], \
 				PrivateStaticClass, \
 				StaticRegisterNatives##TClass, \
 				sizeof(TClass), \

@@ -14,8 +14,15 @@ class UPackage;
 class UProperty;
 class FReferenceCollector;
 
+/**
+ * The marker behind ANY_PACKAGE: an address that is no object's, aligned as a package is, so
+ * that it converts to UObject* and compares like any package pointer. (A marker like -1 is
+ * misaligned, and converting it is undefined.)
+ */
+COREUOBJECT_API UPackage* GetAnyPackageMarker();
+
 /** Stands for "any package" in look-ups by name. */
-#define ANY_PACKAGE ((UPackage*)-1)
+#define ANY_PACKAGE (GetAnyPackageMarker())
 
 /**
  * What the constructor of an object under construction can ask for: the object, its class,
