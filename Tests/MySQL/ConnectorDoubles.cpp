@@ -204,6 +204,19 @@ namespace
 			return WrapResult(Inner->executeQuery(Sql));
 		}
 
+		sql::ResultSet* getResultSet() override
+		{
+			Faults->Step("getResultSet");
+			sql::ResultSet* Result = Inner->getResultSet();
+			return Result ? WrapResult(Result) : nullptr;
+		}
+
+		bool getMoreResults() override
+		{
+			Faults->Step("getMoreResults");
+			return Inner->getMoreResults();
+		}
+
 		sql::Connection* getConnection() override NOT_USED_BY_THE_PLUGIN
 		void cancel() override NOT_USED_BY_THE_PLUGIN
 		void clearWarnings() override NOT_USED_BY_THE_PLUGIN
@@ -211,9 +224,7 @@ namespace
 		size_t getFetchSize() override NOT_USED_BY_THE_PLUGIN
 		unsigned int getMaxFieldSize() override NOT_USED_BY_THE_PLUGIN
 		uint64_t getMaxRows() override NOT_USED_BY_THE_PLUGIN
-		bool getMoreResults() override NOT_USED_BY_THE_PLUGIN
 		unsigned int getQueryTimeout() override NOT_USED_BY_THE_PLUGIN
-		sql::ResultSet* getResultSet() override NOT_USED_BY_THE_PLUGIN
 		sql::ResultSet::enum_type getResultSetType() override NOT_USED_BY_THE_PLUGIN
 		uint64_t getUpdateCount() override NOT_USED_BY_THE_PLUGIN
 		const sql::SQLWarning* getWarnings() override NOT_USED_BY_THE_PLUGIN

@@ -353,6 +353,11 @@ namespace
 		return UMySQLHelperFunctionLib::MySqlDBInsertSingleData(ConnectionObj, TEXT("items"), TEXT("id,name"), TEXT("3,'third'"), true);
 	}
 
+	bool InsertReturningRows(FFaultMatrixTest&, UMySQLConnectionObj* ConnectionObj)
+	{
+		return UMySQLHelperFunctionLib::MySqlDBInsertSingleData(ConnectionObj, TEXT("items"), TEXT("id,name"), TEXT("3,'third') RETURNING (id"), true);
+	}
+
 	std::string UpdateSuccess(const FFaultMatrixTest&) { return "Update data successfully!"; }
 	std::string UpdateZeroRows(const FFaultMatrixTest&) { return "Update successfully, but 0 rows of data are updated!"; }
 	std::string UpdateFailure(const FFaultMatrixTest&) { return "Update failed, check SQL statement is Incorrect or whether the data is not exists!"; }
@@ -432,6 +437,8 @@ namespace
 		{"MySqlDBQueryDataReopening", EHeldConnection::ReportsClosed, &QueryItems, true, &QuerySuccess, false, &QueryFailure, {}, &NoText, {}, 0, 0},
 		{"MySqlDBQueryDataNoRow", EHeldConnection::Open, &QueryNoItem, false, &QueryZeroRows, false, &QueryFailure, {}, &NoText, {}, 0, 0},
 		{"MySqlDBInsertSingleData", EHeldConnection::Open, &Insert, true, &InsertSuccess, false, &InsertFailure, {}, &NoText, {}, 0, 0},
+		// Rows that the insert gives back are dropped after it ran: a fault there keeps the success.
+		{"MySqlDBInsertSingleDataReturningRows", EHeldConnection::Open, &InsertReturningRows, true, &InsertSuccess, false, &InsertFailure, {}, &NoText, {"getResultSet", "getMoreResults"}, 0, 0},
 		{"MySqlDBUpdateSingleData", EHeldConnection::Open, &Update, true, &UpdateSuccess, false, &UpdateFailure, {}, &NoText, {}, 0, 0},
 		{"MySqlDBUpdateSingleDataReopening", EHeldConnection::ReportsClosed, &Update, true, &UpdateSuccess, false, &UpdateFailure, {}, &NoText, {}, 0, 0},
 		{"MySqlDBUpdateSingleDataNoRow", EHeldConnection::Open, &UpdateNoItem, false, &UpdateZeroRows, false, &UpdateFailure, {}, &NoText, {}, 0, 0},

@@ -127,4 +127,22 @@ namespace
 		{
 			return std::string(std::get<0>(Info.param).Name) + (std::get<1>(Info.param) ? "_Shown" : "_NotShown");
 		});
+
+	using FInsertTest = FMySQLConnectedTest;
+
+	TEST_F(FInsertTest, AnInsertThatReturnsRowsLeavesTheConnectionUsable)
+	{
+		TestDatabase::Execute(*Admin, "CREATE TABLE scores (name VARCHAR(32) PRIMARY KEY, score INT)");
+
+		// The caller's value list may end the statement in a RETURNING clause, so that the
+		// server answers the insert with rows, which nobody reads.
+		EXPECT_TRUE(UMySQLHelperFunctionLib::MySqlDBInsertSingleData(ConnectionObj, TEXT("scores"), TEXT("name,score"), TEXT("'ann',3) RETURNING (score"), true));
+		EXPECT_EQ(TestDatabase::QueryText(*Admin, "SELECT COUNT(*) FROM scores"), "1");
+
+		// The next operation on the same connection object runs as if the rows had not been there.
+		TArray<FString> Rows;
+		EXPECT_TRUE(UMySQLHelperFunctionLib::MySqlDBQueryData(ConnectionObj, TEXT("scores"), Rows, TEXT("name"), TEXT(""), true));
+		EXPECT_EQ(Rows.Num(), 1);
+		ExpectShown({"Searched data successfully!", InsertSuccess});
+	}
 }

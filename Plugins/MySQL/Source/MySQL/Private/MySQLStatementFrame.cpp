@@ -9,6 +9,28 @@
 #include <cppconn/resultset.h>
 #include <cppconn/statement.h>
 
+namespace
+{
+	/**
+	 * Reads and drops every result that Statement still holds. The statement already ran, so a
+	 * connector failure here changes nothing of its outcome; the connection's next user sees it.
+	 */
+	void DiscardResults(sql::Statement& Statement)
+	{
+		try
+		{
+			do
+			{
+				const std::unique_ptr<sql::ResultSet> Unread(Statement.getResultSet());
+			}
+			while (Statement.getMoreResults());
+		}
+		catch (const sql::SQLException&)
+		{
+		}
+	}
+}
+
 FMySQLStatementCall::~FMySQLStatementCall()
 {
 	Release();
@@ -16,7 +38,12 @@ FMySQLStatementCall::~FMySQLStatementCall()
 
 void FMySQLStatementCall::Execute(const std::string& Sql)
 {
-	CreateStatement().execute(sql::SQLString(Sql));
+	sql::Statement& Created = CreateStatement();
+	// An own connection is deleted with the call, and its unread results with it.
+	if (Created.execute(sql::SQLString(Sql)) && !OwnConnection)
+	{
+		DiscardResults(Created);
+	}
 }
 
 int32 FMySQLStatementCall::ExecuteUpdate(const std::string& Sql)

@@ -60,7 +60,11 @@ public:
 	FMySQLStatementCall(const FMySQLStatementCall&) = delete;
 	FMySQLStatementCall& operator=(const FMySQLStatementCall&) = delete;
 
-	/** Direct shape: a new statement runs Sql with execute; whether it gave a result set is not used. */
+	/**
+	 * Direct shape: a new statement runs Sql with execute; whether it gave a result set is not
+	 * used. On a borrowed connection, results the statement gave are read and dropped: one left
+	 * unread would put that connection out of step with the server for every later call on it.
+	 */
 	void Execute(const std::string& Sql);
 
 	/** Direct shape: a new statement runs Sql with executeUpdate; answers the count of changed rows. */
