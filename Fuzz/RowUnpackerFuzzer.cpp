@@ -12,6 +12,7 @@
 #include "UnpackFixtureStructs.h"
 
 #include "HAL/UnrealMemory.h"
+#include "Modules/ModuleManager.h"
 #include "UObject/Package.h"
 
 #include <vector>
@@ -22,7 +23,8 @@ namespace
 {
 	std::vector<UScriptStruct*> MakeStructures()
 	{
-		ProcessNewlyLoadedUObjects();
+		// The object system's start-up registers every type the linked modules queued, as the engine's does.
+		FModuleManager::Get().LoadModuleChecked(FName("CoreUObject"));
 		UPackage* Package = CreatePackage(nullptr, TEXT("/Game/RowUnpackerFuzzer"));
 		Package->AddToRoot();
 		UScriptStruct* Content = FUserStructBuilder(Package, TEXT("FuzzContentRow"), FUnpackNumbers::StaticStruct())

@@ -8,6 +8,7 @@
 // stay flat. Run through Scripts/with-test-server.sh; interleave the repetitions with
 //   --benchmark_enable_random_interleaving=true
 
+#include "BenchmarkSupport.h"
 #include "CoreMinimal.h"
 #include "HAL/UnrealMemory.h"
 #include "MySQLConnectionObj.h"
@@ -155,7 +156,7 @@ namespace
 
 	void BM_SoakConnectionObject(benchmark::State& State)
 	{
-		ProcessNewlyLoadedUObjects();
+		BenchmarkSupport::RegisterCompiledInTypes();
 		const FTestServer& Server = FTestServer::Get();
 		UMySQLConnectionObj* ConnectionObj = NewObject<UMySQLConnectionObj>();
 		ConnectionObj->AddToRoot();

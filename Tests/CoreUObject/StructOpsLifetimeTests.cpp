@@ -38,7 +38,6 @@ namespace
 		// The sanitizer build reports a use of freed operations; the exit code shows it.
 		EXPECT_EXIT(
 			{
-				ProcessNewlyLoadedUObjects();
 				LastStructUser.Struct = FReflectionTestRow::StaticStruct();
 				std::exit(0);
 			},

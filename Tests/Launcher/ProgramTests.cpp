@@ -54,6 +54,10 @@ namespace
 		{"MissingArgument", ":24: expected an argument for every parameter of PrintString(InString, bPrintToScreen, bPrintToLog, Duration); bPrintToLog has none"},
 		{"ExtraArgument", ":24: expected an input parameter of PrintString(InString, bPrintToScreen, bPrintToLog, Duration), found \"TextColor\""},
 		{"UnknownVariable", ":24: expected the name of a variable of the level or of the event, found \"Greeting\""},
+		{"UnsetEnvironmentVariable", ":24: expected the environment variable QUARNATEL_UNSET_IN_TESTS to be set, for ${QUARNATEL_UNSET_IN_TESTS}"},
+		{"IntOutOfRange", ":23: expected an int between -2147483648 and 2147483647, found 3000000000"},
+		// No such file in Content/Errors.
+		{"Unreadable", ":1: expected a content file that can be read"},
 	};
 
 	using FLoaderErrorTest = ::testing::TestWithParam<FLoaderErrorCase>;

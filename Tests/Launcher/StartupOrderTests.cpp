@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+
 namespace
 {
 	const FString StartupProjectDir = FString(LAUNCHER_TEST_CONTENT_DIR) + TEXT("StartupProject/");
@@ -99,4 +103,47 @@ namespace
 	}
 
 	INSTANTIATE_TEST_SUITE_P(Launcher, FCommandLineTest, ::testing::ValuesIn(CommandLineCases), FCaseName());
+
+	struct FEngineDirectoryCase : FNamedCase
+	{
+		bool bEngineAtTheDefaultPlace;
+		bool bForeignEngineDirExists;
+		/** "default", "foreign" or "" for none. */
+		const char* Expected;
+	};
+
+	const FEngineDirectoryCase EngineDirectoryCases[] = {
+		{"TheDefaultPlaceComesFirst", true, true, "default"},
+		{"TheBuildsDirectoryWhenThereIsNoneAtTheDefaultPlace", false, true, "foreign"},
+		{"NoneWhenNeitherIsThere", false, false, ""},
+	};
+
+	using FEngineDirectoryTest = ::testing::TestWithParam<FEngineDirectoryCase>;
+
+	TEST_P(FEngineDirectoryTest, IsFoundBesideTheProgramBeforeTheBuildsOwn)
+	{
+		namespace fs = std::filesystem;
+		const FEngineDirectoryCase& Case = GetParam();
+		const fs::path Root = fs::temp_directory_path() / ("EngineDirectoryTest_" + std::to_string(getpid()) + "_" + Case.Name);
+		const fs::path BaseDir = Root / "Project" / "Build" / "Binaries";
+		fs::create_directories(BaseDir);
+		if (Case.bEngineAtTheDefaultPlace)
+		{
+			fs::create_directories(Root / "Engine");
+		}
+		if (Case.bForeignEngineDirExists)
+		{
+			fs::create_directories(Root / "Installed" / "Engine");
+		}
+		const FString Foreign = FString(UTF8_TO_TCHAR((Root / "Installed" / "Engine").string().c_str())) + TEXT("/");
+		const std::string Expected = std::string(Case.Expected) == "default" ? (Root / "Engine").string() + "/"
+			: std::string(Case.Expected) == "foreign" ? (Root / "Installed" / "Engine").string() + "/" : "";
+
+		const FString Found = FindEngineDirectory(FString(UTF8_TO_TCHAR((BaseDir.string() + "/").c_str())), *Foreign);
+		fs::remove_all(Root);
+
+		EXPECT_EQ(std::string(TCHAR_TO_UTF8(*Found)), Expected);
+	}
+
+	INSTANTIATE_TEST_SUITE_P(Launcher, FEngineDirectoryTest, ::testing::ValuesIn(EngineDirectoryCases), FCaseName());
 }

@@ -5,10 +5,14 @@
 #include "Engine/World.h"
 #include "GameFramework/GameModeBase.h"
 #include "GameFramework/Pawn.h"
+#include "HAL/PlatformProcess.h"
 #include "Interfaces/IPluginManager.h"
 #include "Interfaces/IProjectManager.h"
 #include "ModuleDescriptor.h"
 #include "Modules/ModuleManager.h"
+
+#include <filesystem>
+#include <string>
 
 int32 FEngineLoop::PreInit(const FLaunchOptions& InOptions)
 {
@@ -24,7 +28,7 @@ int32 FEngineLoop::PreInit(const FLaunchOptions& InOptions)
 	{
 		return 1;
 	}
-	IPluginManager::Get().SetEngineDirectory(GForeignEngineDir ? FString(GForeignEngineDir) : FString());
+	IPluginManager::Get().SetEngineDirectory(FindEngineDirectory(FPlatformProcess::BaseDir(), GForeignEngineDir));
 	IPluginManager::Get().RefreshPluginsList();
 	for (int32 Phase = ELoadingPhase::EarliestPossible; Phase <= ELoadingPhase::PostDefault; ++Phase)
 	{
@@ -133,6 +137,25 @@ void FEngineLoop::Exit()
 		Content.Package->RemoveFromRoot();
 	}
 	CollectGarbage();
+}
+
+FString FindEngineDirectory(const FString& BaseDir, const TCHAR* ForeignEngineDir)
+{
+	namespace fs = std::filesystem;
+	std::error_code Ignored;
+	if (!BaseDir.IsEmpty())
+	{
+		const fs::path Default = (fs::path(std::string(TCHAR_TO_UTF8(*BaseDir))) / "../../../Engine/").lexically_normal();
+		if (fs::is_directory(Default, Ignored))
+		{
+			return FString(UTF8_TO_TCHAR(Default.generic_string().c_str()));
+		}
+	}
+	if (ForeignEngineDir && fs::is_directory(fs::path(std::string(TCHAR_TO_UTF8(ForeignEngineDir))), Ignored))
+	{
+		return FString(ForeignEngineDir);
+	}
+	return FString();
 }
 
 int32 GuardedMain(const TArray<FString>& Args)

@@ -55,5 +55,12 @@ private:
 	int32 FrameCount = 0;
 };
 
+/**
+ * The engine directory, with a trailing slash: the "Engine" folder three levels above the
+ * program's folder BaseDir (where an engine's own layout puts it), or else ForeignEngineDir,
+ * the one fixed when the program was built; empty when neither is a directory.
+ */
+LAUNCHER_API FString FindEngineDirectory(const FString& BaseDir, const TCHAR* ForeignEngineDir);
+
 /** The program: parses the command line, then runs the engine loop until exit is requested; answers the exit code. */
 LAUNCHER_API int32 GuardedMain(const TArray<FString>& Args);

@@ -441,11 +441,11 @@ namespace
 			}
 			else if (Property->IsA<UIntProperty>() && Value.is_number_integer())
 			{
-				*static_cast<int32*>(Address) = int32(Value.get<int64>());
+				*static_cast<int32*>(Address) = int32(IntegerOf(Value, Pointer, false));
 			}
 			else if (Property->IsA<UInt64Property>() && Value.is_number_integer())
 			{
-				*static_cast<int64*>(Address) = Value.get<int64>();
+				*static_cast<int64*>(Address) = IntegerOf(Value, Pointer, true);
 			}
 			else if (Property->IsA<UFloatProperty>() && Value.is_number())
 			{
@@ -491,6 +491,19 @@ namespace
 			{
 				Fail(Pointer, Expected + ", found " + DescribeJson(Value));
 			}
+		}
+
+		/** An integer literal of an int or int64: one that does not fit is a mistake, not a number to wrap. */
+		static int64 IntegerOf(const FJson& Value, const std::string& Pointer, bool bInt64)
+		{
+			const int64 Min = bInt64 ? MIN_int64 : int64(MIN_int32);
+			const int64 Max = bInt64 ? MAX_int64 : int64(MAX_int32);
+			const bool bBeyondInt64 = Value.is_number_unsigned() && Value.get<uint64>() > uint64(MAX_int64);
+			if (bBeyondInt64 || Value.get<int64>() < Min || Value.get<int64>() > Max)
+			{
+				Fail(Pointer, std::string(bInt64 ? "an int64" : "an int") + " between " + std::to_string(Min) + " and " + std::to_string(Max) + ", found " + Value.dump());
+			}
+			return Value.get<int64>();
 		}
 
 		static UProperty* FindField(const UStruct* Struct, const std::string& Name)
@@ -805,12 +818,9 @@ namespace
 				{
 					Fail(Pointer, Mismatch);
 				}
-				const int64 Number = Value.get<int64>();
-				if (Expected->IsA<UIntProperty>() && (Number < MIN_int32 || Number > MAX_int32))
-				{
-					Fail(Pointer, "an int between -2147483648 and 2147483647, found " + Value.dump());
-				}
-				return FTypedExpr{Expected->IsA<UIntProperty>() ? G::Int(int32(Number)) : G::Int64(Number), Expected};
+				const bool bInt64 = Expected->IsA<UInt64Property>();
+				const int64 Number = IntegerOf(Value, Pointer, bInt64);
+				return FTypedExpr{bInt64 ? G::Int64(Number) : G::Int(int32(Number)), Expected};
 			}
 			if (Expected->IsA<UFloatProperty>())
 			{
