@@ -5,6 +5,7 @@
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <cstring>
 #include <type_traits>
 
@@ -54,18 +55,6 @@ namespace
 		return (Bits & NonAsciiBits) == 0;
 	}
 
-	/** The number of units in the leading whole blocks of ASCII among the Count at Source. */
-	template<typename CharType>
-	FORCENOINLINE int32 CountAsciiBlocks(const CharType* Source, int32 Count)
-	{
-		int32 Index = 0;
-		while (Index + AsciiBlockUnits <= Count && IsAsciiBlock(Source + Index))
-		{
-			Index += AsciiBlockUnits;
-		}
-		return Index;
-	}
-
 	/** Copies the leading whole blocks of ASCII among the Count units at Source to Dest; answers the units copied. */
 	template<typename SourceCharType, typename DestCharType>
 	FORCENOINLINE int32 CopyAsciiBlocks(DestCharType* Dest, const SourceCharType* Source, int32 Count)
@@ -85,183 +74,124 @@ namespace
 		return Index;
 	}
 
-	/** Whether one of the four units of a word is zero (the classic test for a zero lane). */
-	FORCEINLINE bool HasZeroUnit(uint64 FourUnits)
+	/** Copies the ASCII units from From on, up to To or the first other unit; answers where it stopped. */
+	template<typename SourceCharType, typename DestCharType>
+	FORCEINLINE int32 CopyAsciiUnits(DestCharType* Dest, const SourceCharType* Source, int32 From, int32 To)
 	{
-		return ((FourUnits - 0x0001000100010001ull) & ~FourUnits & 0x8000800080008000ull) != 0;
+		int32 Index = From;
+		for (; Index < To && IsAscii(Source[Index]); ++Index)
+		{
+			Dest[Index] = DestCharType(TUnsignedUnit<SourceCharType>(Source[Index]));
+		}
+		return Index;
+	}
+
+	/**
+	 * Copies the run of ASCII that starts at Source, as far as it goes among Count units; answers
+	 * the units copied. The runs between the words of other scripts are short, so a run is taken
+	 * unit by unit until it has lasted a block, and only then by blocks.
+	 */
+	template<typename SourceCharType, typename DestCharType>
+	FORCEINLINE int32 CopyAsciiRun(DestCharType* Dest, const SourceCharType* Source, int32 Count)
+	{
+		int32 Copied = CopyAsciiUnits(Dest, Source, 0, std::min(Count, AsciiBlockUnits));
+		if (Copied == AsciiBlockUnits)
+		{
+			Copied += CopyAsciiBlocks(Dest + Copied, Source + Copied, Count - Copied);
+			Copied = CopyAsciiUnits(Dest, Source, Copied, Count);
+		}
+		return Copied;
+	}
+
+	/**
+	 * Units that the scans over whole UTF-16 texts (for the first NUL, for the UTF-8 length) take
+	 * at once. Over a fixed number of units, with no branch inside, the compiler turns the loop
+	 * into vector instructions at every optimisation level.
+	 */
+	constexpr int32 ScanBlockUnits = 64;
+
+	/** Whether one of the ScanBlockUnits units at Source is zero. */
+	FORCEINLINE bool HasZeroUnit(const TCHAR* Source)
+	{
+		uint16 Zeros = 0;
+		for (int32 Offset = 0; Offset < ScanBlockUnits; ++Offset)
+		{
+			Zeros |= uint16(Source[Offset] == 0);
+		}
+		return Zeros != 0;
+	}
+
+	/** Whether all ScanBlockUnits units at Source are ASCII. */
+	FORCEINLINE bool IsAsciiScanBlock(const TCHAR* Source)
+	{
+		uint16 Bits = 0;
+		for (int32 Offset = 0; Offset < ScanBlockUnits; ++Offset)
+		{
+			Bits |= uint16(Source[Offset]);
+		}
+		return Bits < 0x80;
 	}
 
 	/** The number of units in the leading whole blocks without a zero unit among the first Count at Source. */
 	FORCENOINLINE int32 SkipBlocksWithoutZero(const TCHAR* Source, int32 Count)
 	{
 		int32 Index = 0;
-		for (; Index + AsciiBlockUnits <= Count; Index += AsciiBlockUnits)
+		while (Index + ScanBlockUnits <= Count && !HasZeroUnit(Source + Index))
 		{
-			const uint8* Bytes = reinterpret_cast<const uint8*>(Source + Index);
-			bool bZero = false;
-			for (SIZE_T Offset = 0; Offset < AsciiBlockUnits * sizeof(TCHAR); Offset += sizeof(uint64))
-			{
-				bZero |= HasZeroUnit(LoadWord(Bytes + Offset));
-			}
-			if (bZero)
-			{
-				break;
-			}
+			Index += ScanBlockUnits;
 		}
 		return Index;
 	}
 
-	/** Decodes the code point at Index and moves Index past it. */
-	FORCEINLINE UChar32 NextCodePoint(const TCHAR* Source, int32& Index, int32 SourceLen)
+	FORCEINLINE bool IsSurrogate(uint32 Unit)
 	{
-		UChar32 CodePoint;
-		U16_NEXT_OR_FFFD(reinterpret_cast<const UChar*>(Source), Index, SourceLen, CodePoint);
-		return CodePoint;
+		return (Unit & 0xF800) == 0xD800;
 	}
 
-	FORCEINLINE bool IsTrailByte(ANSICHAR Byte)
+	/** Whether Unit and Next are a high and a low surrogate, that is one character. */
+	FORCEINLINE bool IsSurrogatePair(uint16 Unit, uint16 Next)
 	{
-		return (uint8(Byte) & 0xC0) == 0x80;
+		return ((Unit & 0xFC00) == 0xD800) & ((Next & 0xFC00) == 0xDC00);
 	}
 
-	FORCEINLINE UChar32 NextCodePoint(const ANSICHAR* Source, int32& Index, int32 SourceLen)
+	/**
+	 * UTF-8 bytes for a unit followed by Next. Each unit counts the bytes of its own value, a
+	 * surrogate the three of U+FFFD; a pair is one four-byte sequence, so its high surrogate
+	 * takes two back. No branch depends on the text, and the sum over a block fits sixteen bits,
+	 * so the compiler sums eight units at a time.
+	 */
+	FORCEINLINE uint16 Utf8BytesOfUnit(uint16 Unit, uint16 Next)
+	{
+		return uint16(3 - ((Unit & 0xFF80) == 0) - ((Unit & 0xF800) == 0) - 2 * IsSurrogatePair(Unit, Next));
+	}
+
+	FORCEINLINE bool IsTrailByte(uint8 Byte)
+	{
+		return (Byte & 0xC0) == 0x80;
+	}
+
+	/** Decodes the UTF-8 character, or the maximal ill-formed subsequence, at Index and moves Index past it. */
+	FORCEINLINE UChar32 NextCodePoint(const uint8* Bytes, int32& Index, int32 SourceLen)
 	{
 		// Well-formed two-byte sequences, and three-byte ones whose lead allows every trail
 		// byte (no overlong form or surrogate can follow it), carry most text beyond ASCII and
 		// are decoded here; ICU's decoder takes every other sequence, ill-formed ones included.
-		const uint32 Lead = uint8(Source[Index]);
-		if (Lead >= 0xC2 && Lead <= 0xDF && Index + 1 < SourceLen && IsTrailByte(Source[Index + 1]))
+		const uint32 Lead = Bytes[Index];
+		if (Lead >= 0xC2 && Lead <= 0xDF && Index + 1 < SourceLen && IsTrailByte(Bytes[Index + 1]))
 		{
-			const UChar32 CodePoint = UChar32(((Lead & 0x1F) << 6) | (uint8(Source[Index + 1]) & 0x3F));
+			const UChar32 CodePoint = UChar32(((Lead & 0x1F) << 6) | (Bytes[Index + 1] & 0x3F));
 			Index += 2;
 			return CodePoint;
 		}
-		if (Lead >= 0xE1 && Lead <= 0xEF && Lead != 0xED && Index + 2 < SourceLen && IsTrailByte(Source[Index + 1]) && IsTrailByte(Source[Index + 2]))
+		if (Lead >= 0xE1 && Lead <= 0xEF && Lead != 0xED && Index + 2 < SourceLen && IsTrailByte(Bytes[Index + 1]) && IsTrailByte(Bytes[Index + 2]))
 		{
-			const UChar32 CodePoint = UChar32(((Lead & 0x0F) << 12) | ((uint8(Source[Index + 1]) & 0x3F) << 6) | (uint8(Source[Index + 2]) & 0x3F));
+			const UChar32 CodePoint = UChar32(((Lead & 0x0F) << 12) | ((Bytes[Index + 1] & 0x3F) << 6) | (Bytes[Index + 2] & 0x3F));
 			Index += 3;
 			return CodePoint;
 		}
 		UChar32 CodePoint;
-		U8_NEXT_OR_FFFD(reinterpret_cast<const uint8*>(Source), Index, SourceLen, CodePoint);
+		U8_NEXT_OR_FFFD(Bytes, Index, SourceLen, CodePoint);
 		return CodePoint;
-	}
-
-	/** UTF-8 of a Unicode scalar value, which is all that the decoders above ever give. */
-	struct FUTF8Encoding
-	{
-		typedef ANSICHAR CodeUnit;
-
-		static FORCEINLINE int32 Length(UChar32 CodePoint)
-		{
-			return CodePoint < 0x80 ? 1 : CodePoint < 0x800 ? 2 : CodePoint < 0x10000 ? 3 : 4;
-		}
-
-		static FORCEINLINE void Append(ANSICHAR* Dest, int32& Written, UChar32 CodePoint)
-		{
-			if (CodePoint < 0x80)
-			{
-				Dest[Written++] = ANSICHAR(CodePoint);
-			}
-			else if (CodePoint < 0x800)
-			{
-				Dest[Written++] = ANSICHAR(0xC0 | (CodePoint >> 6));
-				Dest[Written++] = ANSICHAR(0x80 | (CodePoint & 0x3F));
-			}
-			else if (CodePoint < 0x10000)
-			{
-				Dest[Written++] = ANSICHAR(0xE0 | (CodePoint >> 12));
-				Dest[Written++] = ANSICHAR(0x80 | ((CodePoint >> 6) & 0x3F));
-				Dest[Written++] = ANSICHAR(0x80 | (CodePoint & 0x3F));
-			}
-			else
-			{
-				Dest[Written++] = ANSICHAR(0xF0 | (CodePoint >> 18));
-				Dest[Written++] = ANSICHAR(0x80 | ((CodePoint >> 12) & 0x3F));
-				Dest[Written++] = ANSICHAR(0x80 | ((CodePoint >> 6) & 0x3F));
-				Dest[Written++] = ANSICHAR(0x80 | (CodePoint & 0x3F));
-			}
-		}
-	};
-
-	struct FUTF16Encoding
-	{
-		typedef TCHAR CodeUnit;
-
-		static FORCEINLINE int32 Length(UChar32 CodePoint)
-		{
-			return U16_LENGTH(CodePoint);
-		}
-
-		static FORCEINLINE void Append(TCHAR* Dest, int32& Written, UChar32 CodePoint)
-		{
-			U16_APPEND_UNSAFE(Dest, Written, CodePoint);
-		}
-	};
-
-	template<typename EncodingType, typename SourceCharType>
-	int32 EncodedLength(const SourceCharType* Source, int32 SourceLen)
-	{
-		int32 Length = 0;
-		for (int32 Index = 0; Index < SourceLen;)
-		{
-			if (IsAscii(Source[Index]))
-			{
-				// A run of ASCII: whole blocks first, then unit by unit to its end.
-				const int32 RunStart = Index;
-				if (SourceLen - Index >= AsciiBlockUnits && IsAsciiBlock(Source + Index))
-				{
-					Index += CountAsciiBlocks(Source + Index, SourceLen - Index);
-				}
-				while (Index < SourceLen && IsAscii(Source[Index]))
-				{
-					++Index;
-				}
-				Length += Index - RunStart;
-				continue;
-			}
-			Length += EncodingType::Length(NextCodePoint(Source, Index, SourceLen));
-		}
-		return Length;
-	}
-
-	template<typename EncodingType, typename SourceCharType>
-	int32 Encode(typename EncodingType::CodeUnit* Dest, int32 DestLen, const SourceCharType* Source, int32 SourceLen)
-	{
-		typedef typename EncodingType::CodeUnit FDestUnit;
-		int32 Written = 0;
-		for (int32 Index = 0; Index < SourceLen;)
-		{
-			if (IsAscii(Source[Index]))
-			{
-				if (Written == DestLen)
-				{
-					break;
-				}
-				// A run of ASCII, as far as it goes and fits: whole blocks first, then unit by unit.
-				// The block loop is entered only for a run that fills a block, which short runs of mixed text do not.
-				const int32 Room = DestLen - Written;
-				const int32 Count = SourceLen - Index < Room ? SourceLen - Index : Room;
-				if (Count >= AsciiBlockUnits && IsAsciiBlock(Source + Index))
-				{
-					const int32 Copied = CopyAsciiBlocks(Dest + Written, Source + Index, Count);
-					Index += Copied;
-					Written += Copied;
-				}
-				while (Index < SourceLen && Written < DestLen && IsAscii(Source[Index]))
-				{
-					Dest[Written++] = FDestUnit(TUnsignedUnit<SourceCharType>(Source[Index++]));
-				}
-				continue;
-			}
-			const UChar32 CodePoint = NextCodePoint(Source, Index, SourceLen);
-			if (Written + EncodingType::Length(CodePoint) > DestLen)
-			{
-				break;
-			}
-			EncodingType::Append(Dest, Written, CodePoint);
-		}
-		return Written;
 	}
 }
 
@@ -278,12 +208,93 @@ int32 FTCHARToUTF8_Convert::SourceLength(const TCHAR* Source, int32 MaxLen)
 
 int32 FTCHARToUTF8_Convert::ConvertedLength(const TCHAR* Source, int32 SourceLen)
 {
-	return EncodedLength<FUTF8Encoding>(Source, SourceLen);
+	int32 Length = 0;
+	int32 Index = 0;
+	// A block reads one unit beyond its end, to see whether its last unit starts a pair.
+	for (; Index + ScanBlockUnits < SourceLen; Index += ScanBlockUnits)
+	{
+		if (IsAsciiScanBlock(Source + Index))
+		{
+			Length += ScanBlockUnits;
+			continue;
+		}
+		uint16 BlockLength = 0;
+		for (int32 Offset = 0; Offset < ScanBlockUnits; ++Offset)
+		{
+			BlockLength += Utf8BytesOfUnit(Source[Index + Offset], Source[Index + Offset + 1]);
+		}
+		Length += BlockLength;
+	}
+	for (; Index < SourceLen; ++Index)
+	{
+		Length += Utf8BytesOfUnit(Source[Index], Index + 1 < SourceLen ? Source[Index + 1] : 0);
+	}
+	return Length;
 }
 
 int32 FTCHARToUTF8_Convert::Convert(ANSICHAR* Dest, int32 DestLen, const TCHAR* Source, int32 SourceLen)
 {
-	return Encode<FUTF8Encoding>(Dest, DestLen, Source, SourceLen);
+	int32 Written = 0;
+	for (int32 Index = 0; Index < SourceLen;)
+	{
+		const uint32 Unit = Source[Index];
+		if (Unit < 0x80)
+		{
+			const int32 Copied = CopyAsciiRun(Dest + Written, Source + Index, std::min(SourceLen - Index, DestLen - Written));
+			if (Copied == 0)
+			{
+				break;
+			}
+			Index += Copied;
+			Written += Copied;
+		}
+		else if (Unit < 0x800)
+		{
+			if (DestLen - Written < 2)
+			{
+				break;
+			}
+			Dest[Written] = ANSICHAR(0xC0 | (Unit >> 6));
+			Dest[Written + 1] = ANSICHAR(0x80 | (Unit & 0x3F));
+			Written += 2;
+			++Index;
+		}
+		else if (!IsSurrogate(Unit))
+		{
+			if (DestLen - Written < 3)
+			{
+				break;
+			}
+			Dest[Written] = ANSICHAR(0xE0 | (Unit >> 12));
+			Dest[Written + 1] = ANSICHAR(0x80 | ((Unit >> 6) & 0x3F));
+			Dest[Written + 2] = ANSICHAR(0x80 | (Unit & 0x3F));
+			Written += 3;
+			++Index;
+		}
+		else
+		{
+			// A pair is one character of four bytes; a surrogate without its partner is U+FFFD.
+			const bool bPair = Index + 1 < SourceLen && IsSurrogatePair(Unit, Source[Index + 1]);
+			const uint32 CodePoint = bPair ? U16_GET_SUPPLEMENTARY(Unit, Source[Index + 1]) : 0xFFFD;
+			if (DestLen - Written < (bPair ? 4 : 3))
+			{
+				break;
+			}
+			if (bPair)
+			{
+				Dest[Written++] = ANSICHAR(0xF0 | (CodePoint >> 18));
+				Dest[Written++] = ANSICHAR(0x80 | ((CodePoint >> 12) & 0x3F));
+			}
+			else
+			{
+				Dest[Written++] = ANSICHAR(0xE0 | (CodePoint >> 12));
+			}
+			Dest[Written++] = ANSICHAR(0x80 | ((CodePoint >> 6) & 0x3F));
+			Dest[Written++] = ANSICHAR(0x80 | (CodePoint & 0x3F));
+			Index += bPair ? 2 : 1;
+		}
+	}
+	return Written;
 }
 
 int32 FUTF8ToTCHAR_Convert::SourceLength(const ANSICHAR* Source, int32 MaxLen)
@@ -299,10 +310,50 @@ int32 FUTF8ToTCHAR_Convert::SourceLength(const ANSICHAR* Source, int32 MaxLen)
 
 int32 FUTF8ToTCHAR_Convert::ConvertedLength(const ANSICHAR* Source, int32 SourceLen)
 {
-	return EncodedLength<FUTF16Encoding>(Source, SourceLen);
+	const uint8* Bytes = reinterpret_cast<const uint8*>(Source);
+	int32 Length = 0;
+	for (int32 Index = 0; Index < SourceLen;)
+	{
+		if (IsAscii(Bytes[Index]))
+		{
+			++Length;
+			++Index;
+		}
+		else
+		{
+			Length += U16_LENGTH(NextCodePoint(Bytes, Index, SourceLen));
+		}
+	}
+	return Length;
 }
 
 int32 FUTF8ToTCHAR_Convert::Convert(TCHAR* Dest, int32 DestLen, const ANSICHAR* Source, int32 SourceLen)
 {
-	return Encode<FUTF16Encoding>(Dest, DestLen, Source, SourceLen);
+	const uint8* Bytes = reinterpret_cast<const uint8*>(Source);
+	int32 Written = 0;
+	for (int32 Index = 0; Index < SourceLen && Written < DestLen;)
+	{
+		if (IsAscii(Bytes[Index]))
+		{
+			const int32 Copied = CopyAsciiRun(Dest + Written, Bytes + Index, std::min(SourceLen - Index, DestLen - Written));
+			Index += Copied;
+			Written += Copied;
+			continue;
+		}
+		const UChar32 CodePoint = NextCodePoint(Bytes, Index, SourceLen);
+		if (CodePoint < 0x10000)
+		{
+			Dest[Written++] = TCHAR(CodePoint);
+		}
+		else
+		{
+			if (DestLen - Written < 2)
+			{
+				break;
+			}
+			Dest[Written++] = TCHAR(U16_LEAD(CodePoint));
+			Dest[Written++] = TCHAR(U16_TRAIL(CodePoint));
+		}
+	}
+	return Written;
 }
