@@ -15,13 +15,19 @@ namespace
 {
 	/**
 	 * Units that the ASCII path tests and copies at once. Text is mostly ASCII, and an ASCII
-	 * unit means the same in both encodings, so whole blocks of them are copied as they are.
-	 * A block is tested a machine word at a time, and copied through local arrays: with their
-	 * fixed size, and writes to the destination unable to change them, the compiler turns the
-	 * copy into vector instructions. The block loops stay out of line, where the vectoriser
-	 * sees nothing else.
+	 * unit means the same in both encodings, so whole blocks of them are copied as they are,
+	 * through local arrays: with their fixed size, and writes to the destination unable to
+	 * change them, the compiler turns the copy into vector instructions. The block loop stays
+	 * out of line, where the vectoriser sees nothing else.
 	 */
 	constexpr int32 AsciiBlockUnits = 16;
+
+	/**
+	 * Units that the scans over a whole UTF-16 text (for its first NUL, for its UTF-8 length)
+	 * take at once. A loop over a fixed number of units without a branch inside becomes vector
+	 * instructions at every optimisation level; the branch after each block is well predicted.
+	 */
+	constexpr int32 ScanBlockUnits = 64;
 
 	/** The unit as an unsigned number, whatever the signedness of its type. */
 	template<typename CharType>
@@ -41,14 +47,14 @@ namespace
 		return Word;
 	}
 
-	/** Whether all AsciiBlockUnits units at Source are ASCII, tested a machine word at a time: no bit above the lowest seven of a unit is set. */
-	template<typename CharType>
+	/** Whether all BlockUnits units at Source are ASCII, tested a machine word at a time: no bit above the lowest seven of a unit is set. */
+	template<int32 BlockUnits, typename CharType>
 	FORCEINLINE bool IsAsciiBlock(const CharType* Source)
 	{
 		constexpr uint64 NonAsciiBits = sizeof(CharType) == 1 ? 0x8080808080808080ull : 0xFF80FF80FF80FF80ull;
 		const uint8* Bytes = reinterpret_cast<const uint8*>(Source);
 		uint64 Bits = 0;
-		for (SIZE_T Offset = 0; Offset < AsciiBlockUnits * sizeof(CharType); Offset += sizeof(uint64))
+		for (SIZE_T Offset = 0; Offset < BlockUnits * sizeof(CharType); Offset += sizeof(uint64))
 		{
 			Bits |= LoadWord(Bytes + Offset);
 		}
@@ -60,7 +66,7 @@ namespace
 	FORCENOINLINE int32 CopyAsciiBlocks(DestCharType* Dest, const SourceCharType* Source, int32 Count)
 	{
 		int32 Index = 0;
-		for (; Index + AsciiBlockUnits <= Count && IsAsciiBlock(Source + Index); Index += AsciiBlockUnits)
+		for (; Index + AsciiBlockUnits <= Count && IsAsciiBlock<AsciiBlockUnits>(Source + Index); Index += AsciiBlockUnits)
 		{
 			TUnsignedUnit<SourceCharType> Block[AsciiBlockUnits];
 			std::memcpy(Block, Source + Index, sizeof(Block));
@@ -74,7 +80,7 @@ namespace
 		return Index;
 	}
 
-	/** Copies the ASCII units from From on, up to To or the first other unit; answers where it stopped. */
+	/** Copies the ASCII units from index From on, up to To or the first other unit; answers where it stopped. */
 	template<typename SourceCharType, typename DestCharType>
 	FORCEINLINE int32 CopyAsciiUnits(DestCharType* Dest, const SourceCharType* Source, int32 From, int32 To)
 	{
@@ -103,13 +109,6 @@ namespace
 		return Copied;
 	}
 
-	/**
-	 * Units that the scans over whole UTF-16 texts (for the first NUL, for the UTF-8 length) take
-	 * at once. Over a fixed number of units, with no branch inside, the compiler turns the loop
-	 * into vector instructions at every optimisation level.
-	 */
-	constexpr int32 ScanBlockUnits = 64;
-
 	/** Whether one of the ScanBlockUnits units at Source is zero. */
 	FORCEINLINE bool HasZeroUnit(const TCHAR* Source)
 	{
@@ -119,17 +118,6 @@ namespace
 			Zeros |= uint16(Source[Offset] == 0);
 		}
 		return Zeros != 0;
-	}
-
-	/** Whether all ScanBlockUnits units at Source are ASCII. */
-	FORCEINLINE bool IsAsciiScanBlock(const TCHAR* Source)
-	{
-		uint16 Bits = 0;
-		for (int32 Offset = 0; Offset < ScanBlockUnits; ++Offset)
-		{
-			Bits |= uint16(Source[Offset]);
-		}
-		return Bits < 0x80;
 	}
 
 	/** The number of units in the leading whole blocks without a zero unit among the first Count at Source. */
@@ -149,16 +137,28 @@ namespace
 	}
 
 	/** Whether Unit and Next are a high and a low surrogate, that is one character. */
-	FORCEINLINE bool IsSurrogatePair(uint16 Unit, uint16 Next)
+	FORCEINLINE bool IsSurrogatePair(uint32 Unit, uint32 Next)
 	{
 		return ((Unit & 0xFC00) == 0xD800) & ((Next & 0xFC00) == 0xDC00);
+	}
+
+	/** Whether the unit is a character of two UTF-8 bytes. */
+	FORCEINLINE bool IsTwoByteUnit(uint32 Unit)
+	{
+		return Unit >= 0x80 && Unit < 0x800;
+	}
+
+	/** Whether the unit is a character of three UTF-8 bytes: a surrogate is none. */
+	FORCEINLINE bool IsThreeByteUnit(uint32 Unit)
+	{
+		return Unit >= 0x800 && !IsSurrogate(Unit);
 	}
 
 	/**
 	 * UTF-8 bytes for a unit followed by Next. Each unit counts the bytes of its own value, a
 	 * surrogate the three of U+FFFD; a pair is one four-byte sequence, so its high surrogate
-	 * takes two back. No branch depends on the text, and the sum over a block fits sixteen bits,
-	 * so the compiler sums eight units at a time.
+	 * takes two back. No branch depends on the text, and the sum over a scan block fits sixteen
+	 * bits, so the compiler sums eight units at a time.
 	 */
 	FORCEINLINE uint16 Utf8BytesOfUnit(uint16 Unit, uint16 Next)
 	{
@@ -170,24 +170,47 @@ namespace
 		return (Byte & 0xC0) == 0x80;
 	}
 
+	/** Whether a well-formed two-byte sequence starts at Index. */
+	FORCEINLINE bool IsTwoByteSequence(const uint8* Bytes, int32 Index, int32 SourceLen)
+	{
+		return Index + 1 < SourceLen && Bytes[Index] >= 0xC2 && Bytes[Index] <= 0xDF && IsTrailByte(Bytes[Index + 1]);
+	}
+
+	/**
+	 * Whether a well-formed three-byte sequence starts at Index whose lead allows every trail
+	 * byte: after E0 an overlong form, and after ED a surrogate, can follow, so those two leads
+	 * are left to the general decoder.
+	 */
+	FORCEINLINE bool IsPlainThreeByteSequence(const uint8* Bytes, int32 Index, int32 SourceLen)
+	{
+		return Index + 2 < SourceLen && Bytes[Index] >= 0xE1 && Bytes[Index] <= 0xEF && Bytes[Index] != 0xED && IsTrailByte(Bytes[Index + 1])
+			&& IsTrailByte(Bytes[Index + 2]);
+	}
+
+	FORCEINLINE TCHAR TwoByteValue(const uint8* Sequence)
+	{
+		return TCHAR(((Sequence[0] & 0x1F) << 6) | (Sequence[1] & 0x3F));
+	}
+
+	FORCEINLINE TCHAR ThreeByteValue(const uint8* Sequence)
+	{
+		return TCHAR(((Sequence[0] & 0x0F) << 12) | ((Sequence[1] & 0x3F) << 6) | (Sequence[2] & 0x3F));
+	}
+
 	/** Decodes the UTF-8 character, or the maximal ill-formed subsequence, at Index and moves Index past it. */
 	FORCEINLINE UChar32 NextCodePoint(const uint8* Bytes, int32& Index, int32 SourceLen)
 	{
-		// Well-formed two-byte sequences, and three-byte ones whose lead allows every trail
-		// byte (no overlong form or surrogate can follow it), carry most text beyond ASCII and
-		// are decoded here; ICU's decoder takes every other sequence, ill-formed ones included.
-		const uint32 Lead = Bytes[Index];
-		if (Lead >= 0xC2 && Lead <= 0xDF && Index + 1 < SourceLen && IsTrailByte(Bytes[Index + 1]))
+		// The sequences that carry most text beyond ASCII are decoded here; ICU's decoder takes
+		// every other sequence, ill-formed ones included.
+		if (IsTwoByteSequence(Bytes, Index, SourceLen))
 		{
-			const UChar32 CodePoint = UChar32(((Lead & 0x1F) << 6) | (Bytes[Index + 1] & 0x3F));
 			Index += 2;
-			return CodePoint;
+			return TwoByteValue(Bytes + Index - 2);
 		}
-		if (Lead >= 0xE1 && Lead <= 0xEF && Lead != 0xED && Index + 2 < SourceLen && IsTrailByte(Bytes[Index + 1]) && IsTrailByte(Bytes[Index + 2]))
+		if (IsPlainThreeByteSequence(Bytes, Index, SourceLen))
 		{
-			const UChar32 CodePoint = UChar32(((Lead & 0x0F) << 12) | ((Bytes[Index + 1] & 0x3F) << 6) | (Bytes[Index + 2] & 0x3F));
 			Index += 3;
-			return CodePoint;
+			return ThreeByteValue(Bytes + Index - 3);
 		}
 		UChar32 CodePoint;
 		U8_NEXT_OR_FFFD(Bytes, Index, SourceLen, CodePoint);
@@ -213,7 +236,7 @@ int32 FTCHARToUTF8_Convert::ConvertedLength(const TCHAR* Source, int32 SourceLen
 	// A block reads one unit beyond its end, to see whether its last unit starts a pair.
 	for (; Index + ScanBlockUnits < SourceLen; Index += ScanBlockUnits)
 	{
-		if (IsAsciiScanBlock(Source + Index))
+		if (IsAsciiBlock<ScanBlockUnits>(Source + Index))
 		{
 			Length += ScanBlockUnits;
 			continue;
@@ -234,6 +257,8 @@ int32 FTCHARToUTF8_Convert::ConvertedLength(const TCHAR* Source, int32 SourceLen
 
 int32 FTCHARToUTF8_Convert::Convert(ANSICHAR* Dest, int32 DestLen, const TCHAR* Source, int32 SourceLen)
 {
+	// Characters of one length come in runs (a word of one script), and a run is encoded by a
+	// loop of its own: the length is decided where the run starts, not again at each character.
 	int32 Written = 0;
 	for (int32 Index = 0; Index < SourceLen;)
 	{
@@ -248,34 +273,40 @@ int32 FTCHARToUTF8_Convert::Convert(ANSICHAR* Dest, int32 DestLen, const TCHAR* 
 			Index += Copied;
 			Written += Copied;
 		}
-		else if (Unit < 0x800)
+		else if (IsTwoByteUnit(Unit))
 		{
 			if (DestLen - Written < 2)
 			{
 				break;
 			}
-			Dest[Written] = ANSICHAR(0xC0 | (Unit >> 6));
-			Dest[Written + 1] = ANSICHAR(0x80 | (Unit & 0x3F));
-			Written += 2;
-			++Index;
+			do
+			{
+				const uint32 Char = Source[Index++];
+				Dest[Written++] = ANSICHAR(0xC0 | (Char >> 6));
+				Dest[Written++] = ANSICHAR(0x80 | (Char & 0x3F));
+			}
+			while (Index < SourceLen && IsTwoByteUnit(Source[Index]) && DestLen - Written >= 2);
 		}
-		else if (!IsSurrogate(Unit))
+		else if (IsThreeByteUnit(Unit))
 		{
 			if (DestLen - Written < 3)
 			{
 				break;
 			}
-			Dest[Written] = ANSICHAR(0xE0 | (Unit >> 12));
-			Dest[Written + 1] = ANSICHAR(0x80 | ((Unit >> 6) & 0x3F));
-			Dest[Written + 2] = ANSICHAR(0x80 | (Unit & 0x3F));
-			Written += 3;
-			++Index;
+			do
+			{
+				const uint32 Char = Source[Index++];
+				Dest[Written++] = ANSICHAR(0xE0 | (Char >> 12));
+				Dest[Written++] = ANSICHAR(0x80 | ((Char >> 6) & 0x3F));
+				Dest[Written++] = ANSICHAR(0x80 | (Char & 0x3F));
+			}
+			while (Index < SourceLen && IsThreeByteUnit(Source[Index]) && DestLen - Written >= 3);
 		}
 		else
 		{
 			// A pair is one character of four bytes; a surrogate without its partner is U+FFFD.
 			const bool bPair = Index + 1 < SourceLen && IsSurrogatePair(Unit, Source[Index + 1]);
-			const uint32 CodePoint = bPair ? U16_GET_SUPPLEMENTARY(Unit, Source[Index + 1]) : 0xFFFD;
+			const uint32 CodePoint = bPair ? uint32(U16_GET_SUPPLEMENTARY(Unit, Source[Index + 1])) : 0xFFFD;
 			if (DestLen - Written < (bPair ? 4 : 3))
 			{
 				break;
@@ -329,6 +360,7 @@ int32 FUTF8ToTCHAR_Convert::ConvertedLength(const ANSICHAR* Source, int32 Source
 
 int32 FUTF8ToTCHAR_Convert::Convert(TCHAR* Dest, int32 DestLen, const ANSICHAR* Source, int32 SourceLen)
 {
+	// As in the other direction, a run of characters of one length is decoded by a loop of its own.
 	const uint8* Bytes = reinterpret_cast<const uint8*>(Source);
 	int32 Written = 0;
 	for (int32 Index = 0; Index < SourceLen && Written < DestLen;)
@@ -338,21 +370,33 @@ int32 FUTF8ToTCHAR_Convert::Convert(TCHAR* Dest, int32 DestLen, const ANSICHAR* 
 			const int32 Copied = CopyAsciiRun(Dest + Written, Bytes + Index, std::min(SourceLen - Index, DestLen - Written));
 			Index += Copied;
 			Written += Copied;
-			continue;
 		}
-		const UChar32 CodePoint = NextCodePoint(Bytes, Index, SourceLen);
-		if (CodePoint < 0x10000)
+		else if (IsTwoByteSequence(Bytes, Index, SourceLen))
 		{
-			Dest[Written++] = TCHAR(CodePoint);
+			do
+			{
+				Dest[Written++] = TwoByteValue(Bytes + Index);
+				Index += 2;
+			}
+			while (Written < DestLen && IsTwoByteSequence(Bytes, Index, SourceLen));
+		}
+		else if (IsPlainThreeByteSequence(Bytes, Index, SourceLen))
+		{
+			do
+			{
+				Dest[Written++] = ThreeByteValue(Bytes + Index);
+				Index += 3;
+			}
+			while (Written < DestLen && IsPlainThreeByteSequence(Bytes, Index, SourceLen));
 		}
 		else
 		{
-			if (DestLen - Written < 2)
+			const UChar32 CodePoint = NextCodePoint(Bytes, Index, SourceLen);
+			if (U16_LENGTH(CodePoint) > DestLen - Written)
 			{
 				break;
 			}
-			Dest[Written++] = TCHAR(U16_LEAD(CodePoint));
-			Dest[Written++] = TCHAR(U16_TRAIL(CodePoint));
+			U16_APPEND_UNSAFE(Dest, Written, CodePoint);
 		}
 	}
 	return Written;
