@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ostream>
 #include <string>
@@ -337,4 +338,54 @@ TEST(StringConvTest, ConverterStopsInsideALongAsciiRunWhenTheDestinationIsFull)
 		EXPECT_EQ(Units[Room], u'x');
 		EXPECT_EQ(Bytes[Room], 'x');
 	}
+}
+
+TEST(StringConvTest, ConverterStopsInsideARunOfOneLengthWhenTheDestinationIsFull)
+{
+	struct FRunCase
+	{
+		std::u16string Utf16;
+		std::string Utf8;
+	};
+	const FRunCase Cases[] = {
+		{ u"\u00E9", "\xC3\xA9" },
+		{ u"\u4E2D", "\xE4\xB8\xAD" },
+		{ u"\U0001F600", "\xF0\x9F\x98\x80" },
+	};
+	for (const FRunCase& Case : Cases)
+	{
+		std::u16string Utf16;
+		std::string Utf8;
+		for (int32 Index = 0; Index < 40; ++Index)
+		{
+			Utf16 += Case.Utf16;
+			Utf8 += Case.Utf8;
+		}
+		const int32 UnitsPerChar = int32(Case.Utf16.size());
+		const int32 BytesPerChar = int32(Case.Utf8.size());
+		for (const int32 Room : { 0, 1, 2, 3, 5, 16, 17, 39, 41, 79 })
+		{
+			std::u16string Units(Utf16.size() + 1, u'x');
+			std::string Bytes(Utf8.size() + 1, 'x');
+			const int32 ExpectedUnits = std::min(Room / UnitsPerChar * UnitsPerChar, int32(Utf16.size()));
+			const int32 ExpectedBytes = std::min(Room / BytesPerChar * BytesPerChar, int32(Utf8.size()));
+			EXPECT_EQ(FUTF8ToTCHAR_Convert::Convert(Units.data(), Room, Utf8.data(), int32(Utf8.size())), ExpectedUnits) << Room;
+			EXPECT_EQ(FTCHARToUTF8_Convert::Convert(Bytes.data(), Room, Utf16.data(), int32(Utf16.size())), ExpectedBytes) << Room;
+			EXPECT_TRUE(Units.substr(0, ExpectedUnits) == Utf16.substr(0, ExpectedUnits)) << Room;
+			EXPECT_EQ(Bytes.substr(0, ExpectedBytes), Utf8.substr(0, ExpectedBytes)) << Room;
+			EXPECT_EQ(Units[ExpectedUnits], u'x') << Room;
+			EXPECT_EQ(Bytes[ExpectedBytes], 'x') << Room;
+		}
+	}
+}
+
+TEST(StringConvTest, ConverterGivenNegativeRoomWritesNothing)
+{
+	// A negative room once left the ASCII path waiting for room forever.
+	TCHAR Units[1] = { u'x' };
+	ANSICHAR Bytes[1] = { 'x' };
+	EXPECT_EQ(FUTF8ToTCHAR_Convert::Convert(Units, -1, "abc", 3), 0);
+	EXPECT_EQ(FTCHARToUTF8_Convert::Convert(Bytes, -1, u"abc", 3), 0);
+	EXPECT_EQ(Units[0], u'x');
+	EXPECT_EQ(Bytes[0], 'x');
 }

@@ -5,6 +5,7 @@
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <cstring>
 #include <type_traits>
 
@@ -14,13 +15,19 @@ namespace
 {
 	/**
 	 * Units that the ASCII path tests and copies at once. Text is mostly ASCII, and an ASCII
-	 * unit means the same in both encodings, so whole blocks of them are copied as they are.
-	 * A block is tested a machine word at a time, and copied through local arrays: with their
-	 * fixed size, and writes to the destination unable to change them, the compiler turns the
-	 * copy into vector instructions. The block loops stay out of line, where the vectoriser
-	 * sees nothing else.
+	 * unit means the same in both encodings, so whole blocks of them are copied as they are,
+	 * through local arrays: with their fixed size, and writes to the destination unable to
+	 * change them, the compiler turns the copy into vector instructions. The block loop stays
+	 * out of line, where the vectoriser sees nothing else.
 	 */
 	constexpr int32 AsciiBlockUnits = 16;
+
+	/**
+	 * Units that the scans over a whole UTF-16 text (for its first NUL, for its UTF-8 length)
+	 * take at once. A loop over a fixed number of units without a branch inside becomes vector
+	 * instructions at every optimisation level; the branch after each block is well predicted.
+	 */
+	constexpr int32 ScanBlockUnits = 64;
 
 	/** The unit as an unsigned number, whatever the signedness of its type. */
 	template<typename CharType>
@@ -40,30 +47,18 @@ namespace
 		return Word;
 	}
 
-	/** Whether all AsciiBlockUnits units at Source are ASCII, tested a machine word at a time: no bit above the lowest seven of a unit is set. */
-	template<typename CharType>
+	/** Whether all BlockUnits units at Source are ASCII, tested a machine word at a time: no bit above the lowest seven of a unit is set. */
+	template<int32 BlockUnits, typename CharType>
 	FORCEINLINE bool IsAsciiBlock(const CharType* Source)
 	{
 		constexpr uint64 NonAsciiBits = sizeof(CharType) == 1 ? 0x8080808080808080ull : 0xFF80FF80FF80FF80ull;
 		const uint8* Bytes = reinterpret_cast<const uint8*>(Source);
 		uint64 Bits = 0;
-		for (SIZE_T Offset = 0; Offset < AsciiBlockUnits * sizeof(CharType); Offset += sizeof(uint64))
+		for (SIZE_T Offset = 0; Offset < BlockUnits * sizeof(CharType); Offset += sizeof(uint64))
 		{
 			Bits |= LoadWord(Bytes + Offset);
 		}
 		return (Bits & NonAsciiBits) == 0;
-	}
-
-	/** The number of units in the leading whole blocks of ASCII among the Count at Source. */
-	template<typename CharType>
-	FORCENOINLINE int32 CountAsciiBlocks(const CharType* Source, int32 Count)
-	{
-		int32 Index = 0;
-		while (Index + AsciiBlockUnits <= Count && IsAsciiBlock(Source + Index))
-		{
-			Index += AsciiBlockUnits;
-		}
-		return Index;
 	}
 
 	/** Copies the leading whole blocks of ASCII among the Count units at Source to Dest; answers the units copied. */
@@ -71,7 +66,7 @@ namespace
 	FORCENOINLINE int32 CopyAsciiBlocks(DestCharType* Dest, const SourceCharType* Source, int32 Count)
 	{
 		int32 Index = 0;
-		for (; Index + AsciiBlockUnits <= Count && IsAsciiBlock(Source + Index); Index += AsciiBlockUnits)
+		for (; Index + AsciiBlockUnits <= Count && IsAsciiBlock<AsciiBlockUnits>(Source + Index); Index += AsciiBlockUnits)
 		{
 			TUnsignedUnit<SourceCharType> Block[AsciiBlockUnits];
 			std::memcpy(Block, Source + Index, sizeof(Block));
@@ -85,183 +80,141 @@ namespace
 		return Index;
 	}
 
-	/** Whether one of the four units of a word is zero (the classic test for a zero lane). */
-	FORCEINLINE bool HasZeroUnit(uint64 FourUnits)
+	/** Copies the ASCII units from index From on, up to To or the first other unit; answers where it stopped. */
+	template<typename SourceCharType, typename DestCharType>
+	FORCEINLINE int32 CopyAsciiUnits(DestCharType* Dest, const SourceCharType* Source, int32 From, int32 To)
 	{
-		return ((FourUnits - 0x0001000100010001ull) & ~FourUnits & 0x8000800080008000ull) != 0;
+		int32 Index = From;
+		for (; Index < To && IsAscii(Source[Index]); ++Index)
+		{
+			Dest[Index] = DestCharType(TUnsignedUnit<SourceCharType>(Source[Index]));
+		}
+		return Index;
+	}
+
+	/**
+	 * Copies the run of ASCII that starts at Source, as far as it goes among Count units; answers
+	 * the units copied. The runs between the words of other scripts are short, so a run is taken
+	 * unit by unit until it has lasted a block, and only then by blocks.
+	 */
+	template<typename SourceCharType, typename DestCharType>
+	FORCEINLINE int32 CopyAsciiRun(DestCharType* Dest, const SourceCharType* Source, int32 Count)
+	{
+		int32 Copied = CopyAsciiUnits(Dest, Source, 0, std::min(Count, AsciiBlockUnits));
+		if (Copied == AsciiBlockUnits)
+		{
+			Copied += CopyAsciiBlocks(Dest + Copied, Source + Copied, Count - Copied);
+			Copied = CopyAsciiUnits(Dest, Source, Copied, Count);
+		}
+		return Copied;
+	}
+
+	/** Whether one of the ScanBlockUnits units at Source is zero. */
+	FORCEINLINE bool HasZeroUnit(const TCHAR* Source)
+	{
+		uint16 Zeros = 0;
+		for (int32 Offset = 0; Offset < ScanBlockUnits; ++Offset)
+		{
+			Zeros |= uint16(Source[Offset] == 0);
+		}
+		return Zeros != 0;
 	}
 
 	/** The number of units in the leading whole blocks without a zero unit among the first Count at Source. */
 	FORCENOINLINE int32 SkipBlocksWithoutZero(const TCHAR* Source, int32 Count)
 	{
 		int32 Index = 0;
-		for (; Index + AsciiBlockUnits <= Count; Index += AsciiBlockUnits)
+		while (Index + ScanBlockUnits <= Count && !HasZeroUnit(Source + Index))
 		{
-			const uint8* Bytes = reinterpret_cast<const uint8*>(Source + Index);
-			bool bZero = false;
-			for (SIZE_T Offset = 0; Offset < AsciiBlockUnits * sizeof(TCHAR); Offset += sizeof(uint64))
-			{
-				bZero |= HasZeroUnit(LoadWord(Bytes + Offset));
-			}
-			if (bZero)
-			{
-				break;
-			}
+			Index += ScanBlockUnits;
 		}
 		return Index;
 	}
 
-	/** Decodes the code point at Index and moves Index past it. */
-	FORCEINLINE UChar32 NextCodePoint(const TCHAR* Source, int32& Index, int32 SourceLen)
+	FORCEINLINE bool IsSurrogate(uint32 Unit)
 	{
-		UChar32 CodePoint;
-		U16_NEXT_OR_FFFD(reinterpret_cast<const UChar*>(Source), Index, SourceLen, CodePoint);
-		return CodePoint;
+		return (Unit & 0xF800) == 0xD800;
 	}
 
-	FORCEINLINE bool IsTrailByte(ANSICHAR Byte)
+	/** Whether Unit and Next are a high and a low surrogate, that is one character. */
+	FORCEINLINE bool IsSurrogatePair(uint32 Unit, uint32 Next)
 	{
-		return (uint8(Byte) & 0xC0) == 0x80;
+		return ((Unit & 0xFC00) == 0xD800) & ((Next & 0xFC00) == 0xDC00);
 	}
 
-	FORCEINLINE UChar32 NextCodePoint(const ANSICHAR* Source, int32& Index, int32 SourceLen)
+	/** Whether the unit is a character of two UTF-8 bytes. */
+	FORCEINLINE bool IsTwoByteUnit(uint32 Unit)
 	{
-		// Well-formed two-byte sequences, and three-byte ones whose lead allows every trail
-		// byte (no overlong form or surrogate can follow it), carry most text beyond ASCII and
-		// are decoded here; ICU's decoder takes every other sequence, ill-formed ones included.
-		const uint32 Lead = uint8(Source[Index]);
-		if (Lead >= 0xC2 && Lead <= 0xDF && Index + 1 < SourceLen && IsTrailByte(Source[Index + 1]))
+		return Unit >= 0x80 && Unit < 0x800;
+	}
+
+	/** Whether the unit is a character of three UTF-8 bytes: a surrogate is none. */
+	FORCEINLINE bool IsThreeByteUnit(uint32 Unit)
+	{
+		return Unit >= 0x800 && !IsSurrogate(Unit);
+	}
+
+	/**
+	 * UTF-8 bytes for a unit followed by Next. Each unit counts the bytes of its own value, a
+	 * surrogate the three of U+FFFD; a pair is one four-byte sequence, so its high surrogate
+	 * takes two back. No branch depends on the text, and the sum over a scan block fits sixteen
+	 * bits, so the compiler sums eight units at a time.
+	 */
+	FORCEINLINE uint16 Utf8BytesOfUnit(uint16 Unit, uint16 Next)
+	{
+		return uint16(3 - ((Unit & 0xFF80) == 0) - ((Unit & 0xF800) == 0) - 2 * IsSurrogatePair(Unit, Next));
+	}
+
+	FORCEINLINE bool IsTrailByte(uint8 Byte)
+	{
+		return (Byte & 0xC0) == 0x80;
+	}
+
+	/** Whether a well-formed two-byte sequence starts at Index. */
+	FORCEINLINE bool IsTwoByteSequence(const uint8* Bytes, int32 Index, int32 SourceLen)
+	{
+		return Index + 1 < SourceLen && Bytes[Index] >= 0xC2 && Bytes[Index] <= 0xDF && IsTrailByte(Bytes[Index + 1]);
+	}
+
+	/**
+	 * Whether a well-formed three-byte sequence starts at Index whose lead allows every trail
+	 * byte: after E0 an overlong form, and after ED a surrogate, can follow, so those two leads
+	 * are left to the general decoder.
+	 */
+	FORCEINLINE bool IsPlainThreeByteSequence(const uint8* Bytes, int32 Index, int32 SourceLen)
+	{
+		return Index + 2 < SourceLen && Bytes[Index] >= 0xE1 && Bytes[Index] <= 0xEF && Bytes[Index] != 0xED && IsTrailByte(Bytes[Index + 1])
+			&& IsTrailByte(Bytes[Index + 2]);
+	}
+
+	FORCEINLINE TCHAR TwoByteValue(const uint8* Sequence)
+	{
+		return TCHAR(((Sequence[0] & 0x1F) << 6) | (Sequence[1] & 0x3F));
+	}
+
+	FORCEINLINE TCHAR ThreeByteValue(const uint8* Sequence)
+	{
+		return TCHAR(((Sequence[0] & 0x0F) << 12) | ((Sequence[1] & 0x3F) << 6) | (Sequence[2] & 0x3F));
+	}
+
+	/** Decodes the UTF-8 character, or the maximal ill-formed subsequence, at Index and moves Index past it. */
+	FORCEINLINE UChar32 NextCodePoint(const uint8* Bytes, int32& Index, int32 SourceLen)
+	{
+		// The sequences that carry most text beyond ASCII are decoded here; ICU's decoder takes
+		// every other sequence, ill-formed ones included.
+		if (IsTwoByteSequence(Bytes, Index, SourceLen))
 		{
-			const UChar32 CodePoint = UChar32(((Lead & 0x1F) << 6) | (uint8(Source[Index + 1]) & 0x3F));
 			Index += 2;
-			return CodePoint;
+			return TwoByteValue(Bytes + Index - 2);
 		}
-		if (Lead >= 0xE1 && Lead <= 0xEF && Lead != 0xED && Index + 2 < SourceLen && IsTrailByte(Source[Index + 1]) && IsTrailByte(Source[Index + 2]))
+		if (IsPlainThreeByteSequence(Bytes, Index, SourceLen))
 		{
-			const UChar32 CodePoint = UChar32(((Lead & 0x0F) << 12) | ((uint8(Source[Index + 1]) & 0x3F) << 6) | (uint8(Source[Index + 2]) & 0x3F));
 			Index += 3;
-			return CodePoint;
+			return ThreeByteValue(Bytes + Index - 3);
 		}
 		UChar32 CodePoint;
-		U8_NEXT_OR_FFFD(reinterpret_cast<const uint8*>(Source), Index, SourceLen, CodePoint);
+		U8_NEXT_OR_FFFD(Bytes, Index, SourceLen, CodePoint);
 		return CodePoint;
-	}
-
-	/** UTF-8 of a Unicode scalar value, which is all that the decoders above ever give. */
-	struct FUTF8Encoding
-	{
-		typedef ANSICHAR CodeUnit;
-
-		static FORCEINLINE int32 Length(UChar32 CodePoint)
-		{
-			return CodePoint < 0x80 ? 1 : CodePoint < 0x800 ? 2 : CodePoint < 0x10000 ? 3 : 4;
-		}
-
-		static FORCEINLINE void Append(ANSICHAR* Dest, int32& Written, UChar32 CodePoint)
-		{
-			if (CodePoint < 0x80)
-			{
-				Dest[Written++] = ANSICHAR(CodePoint);
-			}
-			else if (CodePoint < 0x800)
-			{
-				Dest[Written++] = ANSICHAR(0xC0 | (CodePoint >> 6));
-				Dest[Written++] = ANSICHAR(0x80 | (CodePoint & 0x3F));
-			}
-			else if (CodePoint < 0x10000)
-			{
-				Dest[Written++] = ANSICHAR(0xE0 | (CodePoint >> 12));
-				Dest[Written++] = ANSICHAR(0x80 | ((CodePoint >> 6) & 0x3F));
-				Dest[Written++] = ANSICHAR(0x80 | (CodePoint & 0x3F));
-			}
-			else
-			{
-				Dest[Written++] = ANSICHAR(0xF0 | (CodePoint >> 18));
-				Dest[Written++] = ANSICHAR(0x80 | ((CodePoint >> 12) & 0x3F));
-				Dest[Written++] = ANSICHAR(0x80 | ((CodePoint >> 6) & 0x3F));
-				Dest[Written++] = ANSICHAR(0x80 | (CodePoint & 0x3F));
-			}
-		}
-	};
-
-	struct FUTF16Encoding
-	{
-		typedef TCHAR CodeUnit;
-
-		static FORCEINLINE int32 Length(UChar32 CodePoint)
-		{
-			return U16_LENGTH(CodePoint);
-		}
-
-		static FORCEINLINE void Append(TCHAR* Dest, int32& Written, UChar32 CodePoint)
-		{
-			U16_APPEND_UNSAFE(Dest, Written, CodePoint);
-		}
-	};
-
-	template<typename EncodingType, typename SourceCharType>
-	int32 EncodedLength(const SourceCharType* Source, int32 SourceLen)
-	{
-		int32 Length = 0;
-		for (int32 Index = 0; Index < SourceLen;)
-		{
-			if (IsAscii(Source[Index]))
-			{
-				// A run of ASCII: whole blocks first, then unit by unit to its end.
-				const int32 RunStart = Index;
-				if (SourceLen - Index >= AsciiBlockUnits && IsAsciiBlock(Source + Index))
-				{
-					Index += CountAsciiBlocks(Source + Index, SourceLen - Index);
-				}
-				while (Index < SourceLen && IsAscii(Source[Index]))
-				{
-					++Index;
-				}
-				Length += Index - RunStart;
-				continue;
-			}
-			Length += EncodingType::Length(NextCodePoint(Source, Index, SourceLen));
-		}
-		return Length;
-	}
-
-	template<typename EncodingType, typename SourceCharType>
-	int32 Encode(typename EncodingType::CodeUnit* Dest, int32 DestLen, const SourceCharType* Source, int32 SourceLen)
-	{
-		typedef typename EncodingType::CodeUnit FDestUnit;
-		int32 Written = 0;
-		for (int32 Index = 0; Index < SourceLen;)
-		{
-			if (IsAscii(Source[Index]))
-			{
-				if (Written == DestLen)
-				{
-					break;
-				}
-				// A run of ASCII, as far as it goes and fits: whole blocks first, then unit by unit.
-				// The block loop is entered only for a run that fills a block, which short runs of mixed text do not.
-				const int32 Room = DestLen - Written;
-				const int32 Count = SourceLen - Index < Room ? SourceLen - Index : Room;
-				if (Count >= AsciiBlockUnits && IsAsciiBlock(Source + Index))
-				{
-					const int32 Copied = CopyAsciiBlocks(Dest + Written, Source + Index, Count);
-					Index += Copied;
-					Written += Copied;
-				}
-				while (Index < SourceLen && Written < DestLen && IsAscii(Source[Index]))
-				{
-					Dest[Written++] = FDestUnit(TUnsignedUnit<SourceCharType>(Source[Index++]));
-				}
-				continue;
-			}
-			const UChar32 CodePoint = NextCodePoint(Source, Index, SourceLen);
-			if (Written + EncodingType::Length(CodePoint) > DestLen)
-			{
-				break;
-			}
-			EncodingType::Append(Dest, Written, CodePoint);
-		}
-		return Written;
 	}
 }
 
@@ -278,12 +231,101 @@ int32 FTCHARToUTF8_Convert::SourceLength(const TCHAR* Source, int32 MaxLen)
 
 int32 FTCHARToUTF8_Convert::ConvertedLength(const TCHAR* Source, int32 SourceLen)
 {
-	return EncodedLength<FUTF8Encoding>(Source, SourceLen);
+	int32 Length = 0;
+	int32 Index = 0;
+	// A block reads one unit beyond its end, to see whether its last unit starts a pair.
+	for (; Index + ScanBlockUnits < SourceLen; Index += ScanBlockUnits)
+	{
+		if (IsAsciiBlock<ScanBlockUnits>(Source + Index))
+		{
+			Length += ScanBlockUnits;
+			continue;
+		}
+		uint16 BlockLength = 0;
+		for (int32 Offset = 0; Offset < ScanBlockUnits; ++Offset)
+		{
+			BlockLength += Utf8BytesOfUnit(Source[Index + Offset], Source[Index + Offset + 1]);
+		}
+		Length += BlockLength;
+	}
+	for (; Index < SourceLen; ++Index)
+	{
+		Length += Utf8BytesOfUnit(Source[Index], Index + 1 < SourceLen ? Source[Index + 1] : 0);
+	}
+	return Length;
 }
 
 int32 FTCHARToUTF8_Convert::Convert(ANSICHAR* Dest, int32 DestLen, const TCHAR* Source, int32 SourceLen)
 {
-	return Encode<FUTF8Encoding>(Dest, DestLen, Source, SourceLen);
+	// Characters of one length come in runs (a word of one script), and a run is encoded by a
+	// loop of its own: the length is decided where the run starts, not again at each character.
+	int32 Written = 0;
+	for (int32 Index = 0; Index < SourceLen;)
+	{
+		const uint32 Unit = Source[Index];
+		if (Unit < 0x80)
+		{
+			const int32 Copied = CopyAsciiRun(Dest + Written, Source + Index, std::min(SourceLen - Index, DestLen - Written));
+			if (Copied == 0)
+			{
+				break;
+			}
+			Index += Copied;
+			Written += Copied;
+		}
+		else if (IsTwoByteUnit(Unit))
+		{
+			if (DestLen - Written < 2)
+			{
+				break;
+			}
+			do
+			{
+				const uint32 Char = Source[Index++];
+				Dest[Written++] = ANSICHAR(0xC0 | (Char >> 6));
+				Dest[Written++] = ANSICHAR(0x80 | (Char & 0x3F));
+			}
+			while (Index < SourceLen && IsTwoByteUnit(Source[Index]) && DestLen - Written >= 2);
+		}
+		else if (IsThreeByteUnit(Unit))
+		{
+			if (DestLen - Written < 3)
+			{
+				break;
+			}
+			do
+			{
+				const uint32 Char = Source[Index++];
+				Dest[Written++] = ANSICHAR(0xE0 | (Char >> 12));
+				Dest[Written++] = ANSICHAR(0x80 | ((Char >> 6) & 0x3F));
+				Dest[Written++] = ANSICHAR(0x80 | (Char & 0x3F));
+			}
+			while (Index < SourceLen && IsThreeByteUnit(Source[Index]) && DestLen - Written >= 3);
+		}
+		else
+		{
+			// A pair is one character of four bytes; a surrogate without its partner is U+FFFD.
+			const bool bPair = Index + 1 < SourceLen && IsSurrogatePair(Unit, Source[Index + 1]);
+			const uint32 CodePoint = bPair ? uint32(U16_GET_SUPPLEMENTARY(Unit, Source[Index + 1])) : 0xFFFD;
+			if (DestLen - Written < (bPair ? 4 : 3))
+			{
+				break;
+			}
+			if (bPair)
+			{
+				Dest[Written++] = ANSICHAR(0xF0 | (CodePoint >> 18));
+				Dest[Written++] = ANSICHAR(0x80 | ((CodePoint >> 12) & 0x3F));
+			}
+			else
+			{
+				Dest[Written++] = ANSICHAR(0xE0 | (CodePoint >> 12));
+			}
+			Dest[Written++] = ANSICHAR(0x80 | ((CodePoint >> 6) & 0x3F));
+			Dest[Written++] = ANSICHAR(0x80 | (CodePoint & 0x3F));
+			Index += bPair ? 2 : 1;
+		}
+	}
+	return Written;
 }
 
 int32 FUTF8ToTCHAR_Convert::SourceLength(const ANSICHAR* Source, int32 MaxLen)
@@ -299,10 +341,63 @@ int32 FUTF8ToTCHAR_Convert::SourceLength(const ANSICHAR* Source, int32 MaxLen)
 
 int32 FUTF8ToTCHAR_Convert::ConvertedLength(const ANSICHAR* Source, int32 SourceLen)
 {
-	return EncodedLength<FUTF16Encoding>(Source, SourceLen);
+	const uint8* Bytes = reinterpret_cast<const uint8*>(Source);
+	int32 Length = 0;
+	for (int32 Index = 0; Index < SourceLen;)
+	{
+		if (IsAscii(Bytes[Index]))
+		{
+			++Length;
+			++Index;
+		}
+		else
+		{
+			Length += U16_LENGTH(NextCodePoint(Bytes, Index, SourceLen));
+		}
+	}
+	return Length;
 }
 
 int32 FUTF8ToTCHAR_Convert::Convert(TCHAR* Dest, int32 DestLen, const ANSICHAR* Source, int32 SourceLen)
 {
-	return Encode<FUTF16Encoding>(Dest, DestLen, Source, SourceLen);
+	// As in the other direction, a run of characters of one length is decoded by a loop of its own.
+	const uint8* Bytes = reinterpret_cast<const uint8*>(Source);
+	int32 Written = 0;
+	for (int32 Index = 0; Index < SourceLen && Written < DestLen;)
+	{
+		if (IsAscii(Bytes[Index]))
+		{
+			const int32 Copied = CopyAsciiRun(Dest + Written, Bytes + Index, std::min(SourceLen - Index, DestLen - Written));
+			Index += Copied;
+			Written += Copied;
+		}
+		else if (IsTwoByteSequence(Bytes, Index, SourceLen))
+		{
+			do
+			{
+				Dest[Written++] = TwoByteValue(Bytes + Index);
+				Index += 2;
+			}
+			while (Written < DestLen && IsTwoByteSequence(Bytes, Index, SourceLen));
+		}
+		else if (IsPlainThreeByteSequence(Bytes, Index, SourceLen))
+		{
+			do
+			{
+				Dest[Written++] = ThreeByteValue(Bytes + Index);
+				Index += 3;
+			}
+			while (Written < DestLen && IsPlainThreeByteSequence(Bytes, Index, SourceLen));
+		}
+		else
+		{
+			const UChar32 CodePoint = NextCodePoint(Bytes, Index, SourceLen);
+			if (U16_LENGTH(CodePoint) > DestLen - Written)
+			{
+				break;
+			}
+			U16_APPEND_UNSAFE(Dest, Written, CodePoint);
+		}
+	}
+	return Written;
 }
