@@ -164,8 +164,12 @@ namespace
 		}
 		else if (Kind->HasAnyCastFlag(CASTCLASS_UStrProperty))
 		{
-			// Made before it replaces the field's text, which the piece may lie in.
-			*static_cast<FString*>(ValuePtr) = FString(Piece.Len, Piece.Chars);
+			// Into the field's own memory, as a copy assignment writes, so that a structure
+			// unpacked row after row allocates only when a text outgrows its field's. Append
+			// reads a piece that lies in the field's old text before it overwrites it.
+			FString& Field = *static_cast<FString*>(ValuePtr);
+			Field.Reset();
+			Field.AppendChars(Piece.Chars, Piece.Len);
 		}
 		else
 		{
