@@ -53,12 +53,17 @@ namespace
 		}
 
 		const FUnsigned Limit = FUnsigned(std::numeric_limits<IntType>::max()) + (bNegative ? 1 : 0);
+		// Magnitude * 10 + Digit stays within Limit exactly when Magnitude is below a tenth of
+		// it, or equal to that tenth with a digit no larger than Limit's last one.
+		const FUnsigned LimitTenth = Limit / 10;
+		const FUnsigned LimitLastDigit = Limit % 10;
 		FUnsigned Magnitude = 0;
 		for (; FChar::IsDigit(*Text); ++Text)
 		{
 			const FUnsigned Digit = FUnsigned(*Text - TCHAR('0'));
 			// Digits keep being consumed once saturated; they can only push further out.
-			Magnitude = (Magnitude <= (Limit - Digit) / 10) ? FUnsigned(Magnitude * 10 + Digit) : Limit;
+			const bool bFits = Magnitude < LimitTenth || (Magnitude == LimitTenth && Digit <= LimitLastDigit);
+			Magnitude = bFits ? FUnsigned(Magnitude * 10 + Digit) : Limit;
 		}
 
 		if (!bNegative)
