@@ -230,6 +230,9 @@ TEST(NumberConversionTest, DecimalTextsReadExactlyAsTheCLibraryReadsThem)
 		std::snprintf(Text, sizeof(Text), Formats[Index % 4], Value);
 		Texts.push_back(Text);
 		Texts.push_back(std::to_string(Random() % 100000000) + "." + std::to_string(Random() % 100000000) + "e" + std::to_string(int32(Random() % 640) - 330));
+		// Short decimals and scales near the end of the exactly representable powers of ten.
+		Texts.push_back((Index % 2 ? "-" : "") + std::to_string(Random() % 10000000) + "." + std::to_string(Random() % 100000));
+		Texts.push_back(std::to_string(Random() % 9007199254740992) + "e" + std::to_string(int32(Random() % 60) - 30));
 	}
 	for (const std::string& Text : Texts)
 	{

@@ -120,6 +120,74 @@ namespace
 	}
 
 	/**
+	 * Converts a span that FindDecimalNumberEnd accepted when its digits, read as one integer,
+	 * are below 2^53 and its scale is within 22 powers of ten: both are then exact doubles, and
+	 * one correctly rounded multiplication or division gives the correctly rounded value, the
+	 * one strtod gives. Most values of a row are such short decimals. Answers false otherwise.
+	 */
+	bool TryConvertShortDecimal(const TCHAR* Begin, const TCHAR* End, double& OutValue)
+	{
+		constexpr uint64 ExactIntegerLimit = uint64(1) << 53;
+		constexpr int32 MaxExactPowerOfTen = 22;
+		static constexpr double PowersOfTen[MaxExactPowerOfTen + 1] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+			1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
+
+		const TCHAR* Cursor = Begin;
+		const bool bNegative = *Cursor == TCHAR('-');
+		if (bNegative || *Cursor == TCHAR('+'))
+		{
+			++Cursor;
+		}
+		uint64 Digits = 0;
+		int32 Scale = 0;
+		for (bool bInFraction = false; Cursor < End; ++Cursor)
+		{
+			if (*Cursor == TCHAR('.'))
+			{
+				bInFraction = true;
+				continue;
+			}
+			if (!FChar::IsDigit(*Cursor))
+			{
+				break;
+			}
+			Digits = Digits * 10 + uint64(*Cursor - TCHAR('0'));
+			Scale -= bInFraction ? 1 : 0;
+			if (Digits >= ExactIntegerLimit)
+			{
+				return false;
+			}
+		}
+		if (Cursor < End)
+		{
+			// The exponent: a letter, an optional sign and at least one digit.
+			++Cursor;
+			const bool bNegativeExponent = *Cursor == TCHAR('-');
+			if (bNegativeExponent || *Cursor == TCHAR('+'))
+			{
+				++Cursor;
+			}
+			int32 Exponent = 0;
+			for (; Cursor < End; ++Cursor)
+			{
+				Exponent = Exponent * 10 + int32(*Cursor - TCHAR('0'));
+				if (Exponent > 2 * MaxExactPowerOfTen)
+				{
+					return false;
+				}
+			}
+			Scale += bNegativeExponent ? -Exponent : Exponent;
+		}
+		if (Scale < -MaxExactPowerOfTen || Scale > MaxExactPowerOfTen)
+		{
+			return false;
+		}
+		const double Magnitude = Scale < 0 ? double(Digits) / PowersOfTen[-Scale] : double(Digits) * PowersOfTen[Scale];
+		OutValue = bNegative ? -Magnitude : Magnitude;
+		return true;
+	}
+
+	/**
 	 * Converts a span that FindDecimalNumberEnd accepted: it is pure ASCII, so narrowing each
 	 * unit is exact. Both from_chars and strtod round correctly, so they agree wherever
 	 * from_chars answers at all; strtod takes the rest (a leading '+', a value beyond the range
@@ -127,6 +195,11 @@ namespace
 	 */
 	double ConvertDecimalNumber(const TCHAR* Begin, const TCHAR* End)
 	{
+		double ShortValue = 0.0;
+		if (TryConvertShortDecimal(Begin, End, ShortValue))
+		{
+			return ShortValue;
+		}
 		char Ascii[64];
 		const SIZE_T Length = SIZE_T(End - Begin);
 		if (Length >= sizeof(Ascii))
