@@ -72,28 +72,21 @@ namespace
 		}
 
 	private:
+		/**
+		 * A non-empty FString ends in a NUL, so the character after any position before End can
+		 * be read: a "/" in the last place meets the NUL and is no separator.
+		 */
 		const TCHAR* FindSeparator(const TCHAR* From) const
 		{
-			for (const TCHAR* Position = From; End - Position >= RowSeparatorLength; ++Position)
+			static_assert(RowSeparatorLength == 2, "The search compares the separator's two characters");
+			for (const TCHAR* Position = From; Position < End; ++Position)
 			{
-				if (IsSeparatorAt(Position))
+				if (Position[0] == RowSeparator[0] && Position[1] == RowSeparator[1])
 				{
 					return Position;
 				}
 			}
 			return End;
-		}
-
-		static bool IsSeparatorAt(const TCHAR* Position)
-		{
-			for (int32 Index = 0; Index < RowSeparatorLength; ++Index)
-			{
-				if (Position[Index] != RowSeparator[Index])
-				{
-					return false;
-				}
-			}
-			return true;
 		}
 
 		const TCHAR* Cursor;
