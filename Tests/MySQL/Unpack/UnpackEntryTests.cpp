@@ -186,6 +186,20 @@ namespace
 		EXPECT_EQ(Value, 12);
 	}
 
+	TEST_F(UnpackEntryTest, StringFieldsTakeEachTextWhateverTheyHeldBefore)
+	{
+		// The field's own memory is written again: shorter, longer and its own text each come out whole.
+		const UProperty* StringProperty = NewObject<UStrProperty>(Package);
+		FString Field;
+		for (const TCHAR* Text : { TEXT("a first value of some length"), TEXT("short"), TEXT("x"), TEXT("a value longer than every one before it") })
+		{
+			EXPECT_TRUE(MySQLRowUnpacker::SetPropertyFromText(FString(Text), StringProperty, &Field));
+			EXPECT_EQ(Utf8(Field), Utf8(Text));
+		}
+		EXPECT_TRUE(MySQLRowUnpacker::SetPropertyFromText(Field, StringProperty, &Field));
+		EXPECT_EQ(Utf8(Field), "a value longer than every one before it");
+	}
+
 	TEST_F(UnpackEntryTest, RowTextThatIsAFieldOfTheStructureItselfIsReadWhole)
 	{
 		// The text field comes first, so it is replaced while later pieces are still to be read.
