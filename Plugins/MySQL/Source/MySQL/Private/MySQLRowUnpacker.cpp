@@ -12,6 +12,10 @@
 #include "UObject/Stack.h"
 #include "UObject/UnrealType.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 using MySQLRowUnpacker::RowSeparator;
 using MySQLRowUnpacker::RowSeparatorLength;
 using MySQLRowUnpacker::UnpackRowToStruct;
@@ -79,7 +83,30 @@ namespace
 		const TCHAR* FindSeparator(const TCHAR* From) const
 		{
 			static_assert(RowSeparatorLength == 2, "The search compares the separator's two characters");
-			for (const TCHAR* Position = From; Position < End; ++Position)
+			const TCHAR* Position = From;
+#if defined(__SSE2__)
+			// Eight characters at a time: one comparison marks every "/" among them, so a
+			// piece costs no branch per character, and no guess about where it ends.
+			constexpr int32 BlockLength = 8;
+			const __m128i Slashes = _mm_set1_epi16(int16(RowSeparator[0]));
+			for (; End - Position >= BlockLength; Position += BlockLength)
+			{
+				const __m128i Block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Position));
+				// Two bits, one per byte, for each character that is a "/".
+				uint32 Marks = uint32(_mm_movemask_epi8(_mm_cmpeq_epi16(Block, Slashes)));
+				while (Marks != 0)
+				{
+					const uint32 Bit = uint32(__builtin_ctz(Marks));
+					const TCHAR* const Slash = Position + Bit / 2;
+					if (Slash[1] == RowSeparator[1])
+					{
+						return Slash;
+					}
+					Marks &= ~(3u << Bit);
+				}
+			}
+#endif
+			for (; Position < End; ++Position)
 			{
 				if (Position[0] == RowSeparator[0] && Position[1] == RowSeparator[1])
 				{
