@@ -79,25 +79,23 @@ namespace
 		uint64 Digits = 0;
 		int64 Scale = 0;
 		/**
-		 * Whether Digits is below 2^53 and Scale within 22 powers of ten: both are then exact
+		 * Whether Digits (every digit, none lost to wrapping) is below 2^53 and Scale within 22
+		 * powers of ten: both are then exact
 		 * doubles, and one correctly rounded multiplication or division gives the correctly
 		 * rounded value, the one strtod gives. Most values of a row are such short decimals.
 		 */
-		bool bShort = true;
+		bool bShort = false;
 	};
 
 	constexpr uint64 ExactIntegerLimit = uint64(1) << 53;
 	constexpr int32 MaxExactPowerOfTen = 22;
 
-	/** Adds the digits at Text to Number's integer, each moving its scale by ScalePerDigit; answers their end. */
-	const TCHAR* ReadDigits(const TCHAR* Text, FDecimalNumber& Number, int32 ScalePerDigit)
+	/** Appends the decimal digits at Text to Digits, which wraps past 19 of them; answers their end. */
+	const TCHAR* ReadDigits(const TCHAR* Text, uint64& Digits)
 	{
 		for (; FChar::IsDigit(*Text); ++Text)
 		{
-			// Past the exact range the integer may wrap: it is no longer used then.
-			Number.Digits = Number.Digits * 10 + uint64(*Text - TCHAR('0'));
-			Number.Scale += ScalePerDigit;
-			Number.bShort = Number.bShort && Number.Digits < ExactIntegerLimit;
+			Digits = Digits * 10 + uint64(*Text - TCHAR('0'));
 		}
 		return Text;
 	}
@@ -112,16 +110,17 @@ namespace
 		{
 			++Cursor;
 		}
-		const TCHAR* IntegerEnd = ReadDigits(Cursor, Number, 0);
-		bool bHasDigits = IntegerEnd != Cursor;
+		const TCHAR* IntegerEnd = ReadDigits(Cursor, Number.Digits);
+		int64 DigitCount = IntegerEnd - Cursor;
 		Cursor = IntegerEnd;
 		if (*Cursor == TCHAR('.'))
 		{
-			const TCHAR* FractionEnd = ReadDigits(Cursor + 1, Number, -1);
-			bHasDigits = bHasDigits || FractionEnd != Cursor + 1;
+			const TCHAR* FractionEnd = ReadDigits(Cursor + 1, Number.Digits);
+			Number.Scale = -(FractionEnd - (Cursor + 1));
+			DigitCount -= Number.Scale;
 			Cursor = FractionEnd;
 		}
-		if (!bHasDigits)
+		if (DigitCount == 0)
 		{
 			Number.End = Text;
 			return Number;
@@ -150,7 +149,9 @@ namespace
 				Number.Scale += bNegativeExponent ? -Exponent : Exponent;
 			}
 		}
-		Number.bShort = Number.bShort && Number.Scale >= -MaxExactPowerOfTen && Number.Scale <= MaxExactPowerOfTen;
+		// Nineteen digits never wrap the integer.
+		Number.bShort = DigitCount <= 19 && Number.Digits < ExactIntegerLimit
+			&& Number.Scale >= -MaxExactPowerOfTen && Number.Scale <= MaxExactPowerOfTen;
 		Number.End = Cursor;
 		return Number;
 	}
