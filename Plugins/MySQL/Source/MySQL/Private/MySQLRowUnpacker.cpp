@@ -85,24 +85,22 @@ namespace
 			static_assert(RowSeparatorLength == 2, "The search compares the separator's two characters");
 			const TCHAR* Position = From;
 #if defined(__SSE2__)
-			// Eight characters at a time: one comparison marks every "/" among them, so a
-			// piece costs no branch per character, and no guess about where it ends.
+			// Eight places at a time: one comparison of the characters with "/" and of their
+			// successors with "@" marks every separator among them, so a piece costs no branch
+			// per character. The last successor read is at most the NUL.
 			constexpr int32 BlockLength = 8;
-			const __m128i Slashes = _mm_set1_epi16(int16(RowSeparator[0]));
+			const __m128i Firsts = _mm_set1_epi16(int16(RowSeparator[0]));
+			const __m128i Seconds = _mm_set1_epi16(int16(RowSeparator[1]));
 			for (; End - Position >= BlockLength; Position += BlockLength)
 			{
-				const __m128i Block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Position));
-				// Two bits, one per byte, for each character that is a "/".
-				uint32 Marks = uint32(_mm_movemask_epi8(_mm_cmpeq_epi16(Block, Slashes)));
-				while (Marks != 0)
+				const __m128i Here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Position));
+				const __m128i Next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Position + 1));
+				const __m128i Separators = _mm_and_si128(_mm_cmpeq_epi16(Here, Firsts), _mm_cmpeq_epi16(Next, Seconds));
+				// Two bits, one per byte, for each place where a separator starts.
+				const uint32 Marks = uint32(_mm_movemask_epi8(Separators));
+				if (Marks != 0)
 				{
-					const uint32 Bit = uint32(__builtin_ctz(Marks));
-					const TCHAR* const Slash = Position + Bit / 2;
-					if (Slash[1] == RowSeparator[1])
-					{
-						return Slash;
-					}
-					Marks &= ~(3u << Bit);
+					return Position + __builtin_ctz(Marks) / 2;
 				}
 			}
 #endif
