@@ -78,6 +78,9 @@ namespace
 		{ u"-9223372036854775809", Int32Min, Int64Min, -9223372036854775809.0, 20 },
 		{ u"123456789012345678901234567890x", Int32Max, Int64Max, 123456789012345678901234567890.0, 30 },
 		{ u"-000000000000000000000000000001", -1, -1, -1.0, 31 },
+		{ u"00000000002147483648", Int32Max, 2147483648LL, 2147483648.0, 20 },
+		{ u"-00000000002147483648", Int32Min, -2147483648LL, -2147483648.0, 21 },
+		{ u"00000000000000000009223372036854775808", Int32Max, Int64Max, 9223372036854775808.0, 38 },
 	};
 
 	class NumberConversionTest : public ::testing::TestWithParam<FNumberCase>
@@ -230,6 +233,9 @@ TEST(NumberConversionTest, DecimalTextsReadExactlyAsTheCLibraryReadsThem)
 		std::snprintf(Text, sizeof(Text), Formats[Index % 4], Value);
 		Texts.push_back(Text);
 		Texts.push_back(std::to_string(Random() % 100000000) + "." + std::to_string(Random() % 100000000) + "e" + std::to_string(int32(Random() % 640) - 330));
+		// Short decimals and scales near the end of the exactly representable powers of ten.
+		Texts.push_back((Index % 2 ? "-" : "") + std::to_string(Random() % 10000000) + "." + std::to_string(Random() % 100000));
+		Texts.push_back(std::to_string(Random() % 9007199254740992) + "e" + std::to_string(int32(Random() % 60) - 30));
 	}
 	for (const std::string& Text : Texts)
 	{

@@ -62,6 +62,12 @@ function(engine_add_module NAME)
 		POSITION_INDEPENDENT_CODE ON
 		ENGINE_MODULE_DIRECTORY "${module_dir}"
 		ENGINE_MODULE_DEPENDENCIES "${ARG_PUBLIC_DEPENDENCIES};${ARG_PRIVATE_DEPENDENCIES}")
+	if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+		# Every module is linked statically, so no definition is ever interposed from another
+		# object; without this, g++ would not inline a module's exported functions even into
+		# their own source file (the script VM's frame reads, the number conversions).
+		target_compile_options(${NAME} PRIVATE -fno-semantic-interposition)
+	endif()
 	engine_project_warnings(${NAME})
 	engine_generate_reflection(${NAME} "${module_dir}" REGISTRATION_ORDER ${ARG_REGISTRATION_ORDER} HEADERS ${module_headers})
 endfunction()

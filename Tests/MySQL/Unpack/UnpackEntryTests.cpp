@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <vector>
 
 /** A property class derived from the 32-bit integer one, as an engine extension might add. */
@@ -184,6 +185,55 @@ namespace
 		int32 Value = 0;
 		EXPECT_TRUE(MySQLRowUnpacker::SetPropertyFromText(TEXT("12.7"), Derived, &Value));
 		EXPECT_EQ(Value, 12);
+	}
+
+	TEST_F(UnpackEntryTest, StringFieldsTakeEachTextWhateverTheyHeldBefore)
+	{
+		// The field's own memory is written again: shorter, longer and its own text each come out whole.
+		const UProperty* StringProperty = NewObject<UStrProperty>(Package);
+		FString Field;
+		for (const TCHAR* Text : { TEXT("a first value of some length"), TEXT("short"), TEXT("x"), TEXT("a value longer than every one before it") })
+		{
+			EXPECT_TRUE(MySQLRowUnpacker::SetPropertyFromText(FString(Text), StringProperty, &Field));
+			EXPECT_EQ(Utf8(Field), Utf8(Text));
+		}
+		EXPECT_TRUE(MySQLRowUnpacker::SetPropertyFromText(Field, StringProperty, &Field));
+		EXPECT_EQ(Utf8(Field), "a value longer than every one before it");
+	}
+
+	TEST_F(UnpackEntryTest, PiecesAreThoseOfParseIntoArrayWhereverTheSeparatorsFall)
+	{
+		// Texts of "/", "@" and letters, long enough that separators fall at every place of
+		// the eight-character blocks the search reads, and across their borders.
+		constexpr int32 FieldCount = 48;
+		FUserStructBuilder Builder(Package, TEXT("ManyTexts"));
+		for (int32 Field = 0; Field < FieldCount; ++Field)
+		{
+			Builder.AddField(FName(*(FString(TEXT("Text")) + FString::FromInt(Field))), FPinType::String());
+		}
+		UScriptStruct* Row = Builder.Finish();
+		std::vector<uint8> Value(Row->GetPropertiesSize());
+		std::mt19937 Random(20261231);
+		const TCHAR Alphabet[] = { TEXT('/'), TEXT('@'), TEXT('a'), TEXT('b'), TEXT('/'), TEXT('@') };
+		for (int32 Index = 0; Index < 5000; ++Index)
+		{
+			FString Text;
+			for (int32 Length = int32(Random() % 80); Length > 0; --Length)
+			{
+				Text.AppendChar(Alphabet[Random() % UE_ARRAY_COUNT(Alphabet)]);
+			}
+			TArray<FString> Expected;
+			Text.ParseIntoArray(Expected, TEXT("/@"), true);
+			Row->InitializeStruct(Value.data());
+			EXPECT_EQ(MySQLRowUnpacker::UnpackRowToStruct(Text, Row, Value.data()), Expected.Num() >= FieldCount) << Utf8(Text);
+			int32 Field = 0;
+			for (TFieldIterator<UProperty> It(Row); It; ++It, ++Field)
+			{
+				const FString& Actual = *It->ContainerPtrToValuePtr<FString>(Value.data());
+				EXPECT_EQ(Utf8(Actual), Field < Expected.Num() ? Utf8(Expected[Field]) : std::string()) << Utf8(Text) << " field " << Field;
+			}
+			Row->DestroyStruct(Value.data());
+		}
 	}
 
 	TEST_F(UnpackEntryTest, RowTextThatIsAFieldOfTheStructureItselfIsReadWhole)

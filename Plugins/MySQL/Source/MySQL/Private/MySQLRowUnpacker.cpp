@@ -12,6 +12,10 @@
 #include "UObject/Stack.h"
 #include "UObject/UnrealType.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 using MySQLRowUnpacker::RowSeparator;
 using MySQLRowUnpacker::RowSeparatorLength;
 using MySQLRowUnpacker::UnpackRowToStruct;
@@ -72,28 +76,42 @@ namespace
 		}
 
 	private:
+		/**
+		 * A non-empty FString ends in a NUL, so the character after any position before End can
+		 * be read: a "/" in the last place meets the NUL and is no separator.
+		 */
 		const TCHAR* FindSeparator(const TCHAR* From) const
 		{
-			for (const TCHAR* Position = From; End - Position >= RowSeparatorLength; ++Position)
+			static_assert(RowSeparatorLength == 2, "The search compares the separator's two characters");
+			const TCHAR* Position = From;
+#if defined(__SSE2__)
+			// Eight places at a time: one comparison of the characters with "/" and of their
+			// successors with "@" marks every separator among them, so a piece costs no branch
+			// per character. The last successor read is at most the NUL.
+			constexpr int32 BlockLength = 8;
+			const __m128i Firsts = _mm_set1_epi16(int16(RowSeparator[0]));
+			const __m128i Seconds = _mm_set1_epi16(int16(RowSeparator[1]));
+			for (; End - Position >= BlockLength; Position += BlockLength)
 			{
-				if (IsSeparatorAt(Position))
+				const __m128i Here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Position));
+				const __m128i Next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Position + 1));
+				const __m128i Separators = _mm_and_si128(_mm_cmpeq_epi16(Here, Firsts), _mm_cmpeq_epi16(Next, Seconds));
+				// Two bits, one per byte, for each place where a separator starts.
+				const uint32 Marks = uint32(_mm_movemask_epi8(Separators));
+				if (Marks != 0)
+				{
+					return Position + __builtin_ctz(Marks) / 2;
+				}
+			}
+#endif
+			for (; Position < End; ++Position)
+			{
+				if (Position[0] == RowSeparator[0] && Position[1] == RowSeparator[1])
 				{
 					return Position;
 				}
 			}
 			return End;
-		}
-
-		static bool IsSeparatorAt(const TCHAR* Position)
-		{
-			for (int32 Index = 0; Index < RowSeparatorLength; ++Index)
-			{
-				if (Position[Index] != RowSeparator[Index])
-				{
-					return false;
-				}
-			}
-			return true;
 		}
 
 		const TCHAR* Cursor;
@@ -164,8 +182,12 @@ namespace
 		}
 		else if (Kind->HasAnyCastFlag(CASTCLASS_UStrProperty))
 		{
-			// Made before it replaces the field's text, which the piece may lie in.
-			*static_cast<FString*>(ValuePtr) = FString(Piece.Len, Piece.Chars);
+			// Into the field's own memory, as a copy assignment writes, so that a structure
+			// unpacked row after row allocates only when a text outgrows its field's. Append
+			// reads a piece that lies in the field's old text before it overwrites it.
+			FString& Field = *static_cast<FString*>(ValuePtr);
+			Field.Reset();
+			Field.AppendChars(Piece.Chars, Piece.Len);
 		}
 		else
 		{

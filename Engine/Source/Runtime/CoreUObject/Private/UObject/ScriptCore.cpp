@@ -26,24 +26,48 @@ namespace
 		return Value;
 	}
 
-	/** Out-parameter records of one call, linked in parameter order. */
+	/**
+	 * Out-parameter records of one call, linked in parameter order. A function has few out
+	 * parameters: those records lie in the list itself, on the caller's stack, so that a call
+	 * costs no allocation; more go to the heap.
+	 */
 	class FOutParmList
 	{
 	public:
-		explicit FOutParmList(int32 Capacity) { Records.Reserve(Capacity); }
+		explicit FOutParmList(int32 InCapacity)
+			: Records(InCapacity <= InlineCapacity ? InlineRecords : new FOutParmRec[SIZE_T(InCapacity)])
+			, Capacity(InCapacity)
+		{
+		}
+		~FOutParmList()
+		{
+			if (Records != InlineRecords)
+			{
+				delete[] Records;
+			}
+		}
+		FOutParmList(const FOutParmList&) = delete;
+		FOutParmList& operator=(const FOutParmList&) = delete;
 
 		void Add(UProperty* Property, uint8* Address)
 		{
-			Records.Add(FOutParmRec{Property, Address, nullptr});
-			if (Records.Num() > 1)
+			checkf(Num < Capacity, TEXT("A function has more out parameters than parameters"));
+			Records[Num] = FOutParmRec{Property, Address, nullptr};
+			if (Num > 0)
 			{
-				Records[Records.Num() - 2].NextOutParm = &Records.Last();
+				Records[Num - 1].NextOutParm = &Records[Num];
 			}
+			++Num;
 		}
-		FOutParmRec* GetHead() { return Records.Num() > 0 ? &Records[0] : nullptr; }
+		FOutParmRec* GetHead() { return Num > 0 ? &Records[0] : nullptr; }
 
 	private:
-		TArray<FOutParmRec> Records;
+		static constexpr int32 InlineCapacity = 8;
+
+		FOutParmRec InlineRecords[InlineCapacity];
+		FOutParmRec* Records;
+		int32 Capacity;
+		int32 Num = 0;
 	};
 
 	/** Records where each out parameter of Function lies in a prepared parameter block. */
@@ -125,7 +149,8 @@ namespace
 	template<typename CallType>
 	void CallWithResult(UFunction* Function, void* Result, CallType&& Call)
 	{
-		UProperty* ReturnProperty = Result ? nullptr : Function->GetReturnProperty();
+		// Link records whether there is a result at all, so most calls need not look for it.
+		UProperty* ReturnProperty = Result || Function->ReturnValueOffset == MAX_uint16 ? nullptr : Function->GetReturnProperty();
 		if (ReturnProperty)
 		{
 			FScopedValue Discarded(ReturnProperty);
