@@ -14,15 +14,12 @@
 
 extern char** environ;
 
-namespace
+std::string ReadFile(const std::string& Path)
 {
-	std::string ReadFile(const std::string& Path)
-	{
-		std::ifstream File(Path, std::ios::binary);
-		std::ostringstream Text;
-		Text << File.rdbuf();
-		return Text.str();
-	}
+	std::ifstream File(Path, std::ios::binary);
+	std::ostringstream Text;
+	Text << File.rdbuf();
+	return Text.str();
 }
 
 FProgramRun RunProgram(const std::string& Program, const std::vector<std::string>& Args, const std::map<std::string, std::string>& Environment,

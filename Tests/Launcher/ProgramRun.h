@@ -18,3 +18,6 @@ struct FProgramRun
  */
 FProgramRun RunProgram(const std::string& Program, const std::vector<std::string>& Args, const std::map<std::string, std::string>& Environment,
 	const std::string& WorkingDirectory, int TimeoutSeconds = 120);
+
+/** The whole file at Path, byte for byte; empty when it cannot be read. */
+std::string ReadFile(const std::string& Path);

@@ -7,9 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 namespace
 {
 	const std::string ProgramPath = QUARNATEL_PROGRAM;
@@ -17,14 +14,6 @@ namespace
 	const std::string ErrorContentDir = LAUNCHER_TEST_CONTENT_DIR "Errors/";
 	const std::string ExpectedDir = LAUNCHER_TEST_EXPECTED_DIR;
 	const std::string MissingPluginReport = "The project enables the plugin 'VaRest', which is not present; it is skipped.\n";
-
-	std::string ReadFile(const std::string& Path)
-	{
-		std::ifstream File(Path, std::ios::binary);
-		std::ostringstream Text;
-		Text << File.rdbuf();
-		return Text.str();
-	}
 
 	/** The login of the throwaway server, handed to content as run.sh hands it: in the environment. */
 	std::map<std::string, std::string> ServerLogin()

@@ -379,7 +379,6 @@ FBlueprintClassBuilder::FBlueprintClassBuilder(UObject* InOuter, FName InName, U
 {
 	Class->SetSuperStruct(InParentClass);
 	Class->ClassFlags = (InParentClass->ClassFlags & CLASS_Inherit) | CLASS_CompiledFromBlueprint;
-	Class->ClassCastFlags = InParentClass->ClassCastFlags;
 	Class->ClassConfigName = InParentClass->ClassConfigName;
 	Class->ClassCastFlags = InParentClass->ClassCastFlags;
 	Class->ClassWithin = InParentClass->ClassWithin;
