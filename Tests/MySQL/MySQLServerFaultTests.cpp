@@ -18,6 +18,7 @@
 #include <future>
 #include <thread>
 
+using MySQLTest::ConnectionFailureText;
 using MySQLTest::Utf8;
 
 namespace
@@ -152,7 +153,6 @@ namespace
 	};
 
 	const char* const ConnectFailureText = "The database connection failed. Check whether the SQL statement or the database exists or not! ";
-	const char* const ConnectionFailureText = "The database connection failed. Please check whether the IP, user and password are correct!";
 
 	const TCHAR* const MissingDatabase = TEXT("quarnatel_no_such_database");
 
