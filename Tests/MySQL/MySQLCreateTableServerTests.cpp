@@ -50,13 +50,6 @@ namespace
 		{"AnEmptyNameFails", "", {{"id", "INT"}}, false, nullptr, nullptr},
 	};
 
-	std::string WithName(const char* Pattern, const std::string& Name)
-	{
-		std::string Text = Pattern;
-		Text.replace(Text.find("<name>"), 6, Name);
-		return Text;
-	}
-
 	/** A scratch database with one table, and a connection object connected to it. */
 	class FCreateTableTest : public FMySQLConnectedTest
 	{
@@ -105,7 +98,7 @@ namespace
 
 		EXPECT_EQ(UMySQLHelperFunctionLib::MySqlCreateDBTable(ConnectionObj, Text(Case.Table), Columns, true), Case.bExpectedResult);
 		EXPECT_EQ(Log.ReadStatements(), Case.ExpectedStatement ? FTexts{Case.ExpectedStatement} : FTexts{});
-		ExpectShown({WithName(Case.bExpectedResult ? SuccessText : FailureText, Case.Table)});
+		ExpectShown({MySQLTest::Replaced(Case.bExpectedResult ? SuccessText : FailureText, "<name>", Case.Table)});
 		EXPECT_EQ(ColumnsOf(Columns), Case.Columns);
 		if (Case.ExpectedColumns)
 		{

@@ -15,6 +15,7 @@
 
 #include <optional>
 
+using MySQLTest::Replaced;
 using MySQLTest::Text;
 using MySQLTest::Utf8;
 
@@ -74,15 +75,6 @@ namespace
 		{"DropATableOfAnotherDatabaseNamesTheConnectedOne", EDatabaseOperation::DropTable, EName::Given, "mysql.missing", false, "Drop TABLE <name>", DropTableFailure},
 		{"DropTableWithoutName", EDatabaseOperation::DropTable, EName::Given, "", false, nullptr, DropTableFailure},
 	};
-
-	std::string Replaced(std::string Pattern, const std::string& Placeholder, const std::string& Value)
-	{
-		for (size_t At = Pattern.find(Placeholder); At != std::string::npos; At = Pattern.find(Placeholder, At + Value.size()))
-		{
-			Pattern.replace(At, Placeholder.size(), Value);
-		}
-		return Pattern;
-	}
 
 	/** The general log drops the blanks that end a statement before it writes it. */
 	std::string AsLogged(std::string Statement)

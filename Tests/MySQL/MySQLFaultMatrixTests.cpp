@@ -132,7 +132,6 @@ namespace
 		*Out << Row.Name;
 	}
 
-	const char* const ConnectionFailureText = "The database connection failed. Please check whether the IP, user and password are correct!";
 	const char* const ExecuteSql = "UPDATE items SET name = name WHERE id = 1";
 
 	std::string NoText(const FFaultMatrixTest&)
@@ -142,7 +141,7 @@ namespace
 
 	std::string ConnectionFailure(const FFaultMatrixTest&)
 	{
-		return ConnectionFailureText;
+		return MySQLTest::ConnectionFailureText;
 	}
 
 	class FFaultMatrixTest : public TCaseTest<FMySQLScratchTest, FMatrixRow>

@@ -18,12 +18,11 @@
 #include <future>
 #include <thread>
 
+using MySQLTest::ConnectionFailureText;
 using MySQLTest::Utf8;
 
 namespace
 {
-	using FTexts = std::vector<std::string>;
-
 	const char* const QuerySuccessText = "Searched data successfully!";
 	const char* const QueryFailureText = "Searched failed, check SQL statement!";
 
@@ -76,10 +75,7 @@ namespace
 		// The connector still takes the connection for open: the statement is what fails.
 		EXPECT_FALSE(ConnectionObj->GetMySQLConnectionStateIsClosed());
 		EXPECT_EQ(SessionIdOf(ConnectionObj), "");
-		if (MySQLTest::bMessagesRecorded)
-		{
-			EXPECT_EQ(ShownTexts(), FTexts{QueryFailureText});
-		}
+		ExpectShown({QueryFailureText});
 		EXPECT_TRUE(ConnectionObj->ReConnectMySQL());
 		const std::string NewSessionId = SessionIdOf(ConnectionObj);
 		EXPECT_FALSE(NewSessionId.empty());
@@ -108,10 +104,7 @@ namespace
 		EXPECT_FALSE(bQueried);
 		EXPECT_EQ(Rows.Num(), 0);
 		EXPECT_LT(Elapsed, std::chrono::seconds(10));
-		if (MySQLTest::bMessagesRecorded)
-		{
-			EXPECT_EQ(ShownTexts(), FTexts{QueryFailureText});
-		}
+		ExpectShown({QueryFailureText});
 
 		// While the server is away, reopening fails and the object keeps its connection.
 		EXPECT_FALSE(ConnectionObj->ReConnectMySQL());
@@ -121,10 +114,7 @@ namespace
 		EXPECT_TRUE(ConnectionObj->ReConnectMySQL());
 		Engine().ClearOnScreenDebugMessages();
 		EXPECT_FALSE(SessionIdOf(ConnectionObj).empty());
-		if (MySQLTest::bMessagesRecorded)
-		{
-			EXPECT_EQ(ShownTexts(), FTexts{QuerySuccessText});
-		}
+		ExpectShown({QuerySuccessText});
 	}
 
 	/** A connect that cannot succeed. */
@@ -152,7 +142,6 @@ namespace
 	};
 
 	const char* const ConnectFailureText = "The database connection failed. Check whether the SQL statement or the database exists or not! ";
-	const char* const ConnectionFailureText = "The database connection failed. Please check whether the IP, user and password are correct!";
 
 	const TCHAR* const MissingDatabase = TEXT("quarnatel_no_such_database");
 
@@ -213,11 +202,7 @@ namespace
 
 		EXPECT_FALSE(bResult);
 		EXPECT_EQ(Sessions.CountSettledAt(SessionsBefore), SessionsBefore);
-		if (MySQLTest::bMessagesRecorded)
-		{
-			const std::string Expected = Case.ExpectedText ? Case.ExpectedText : ConnectTestFailureText(Database);
-			EXPECT_EQ(ShownTexts(), FTexts{Expected});
-		}
+		ExpectShown({Case.ExpectedText ? Case.ExpectedText : ConnectTestFailureText(Database)});
 	}
 
 	INSTANTIATE_TEST_SUITE_P(RealFaults, FUnreachableTest, ::testing::ValuesIn(UnreachableCases), FCaseName());

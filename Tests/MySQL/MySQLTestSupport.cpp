@@ -5,18 +5,24 @@
 
 #include <cppconn/connection.h>
 
+#include <utility>
+
 namespace MySQLTest
 {
 	const char* const ConnectionFailureText = "The database connection failed. Please check whether the IP, user and password are correct!";
 
-	std::string WithDatabaseName(std::string Pattern, const std::string& Name)
+	std::string Replaced(std::string Pattern, const std::string& Placeholder, const std::string& Value)
 	{
-		const std::string Placeholder = "<db>";
-		for (size_t At = Pattern.find(Placeholder); At != std::string::npos; At = Pattern.find(Placeholder, At + Name.size()))
+		for (size_t At = Pattern.find(Placeholder); At != std::string::npos; At = Pattern.find(Placeholder, At + Value.size()))
 		{
-			Pattern.replace(At, Placeholder.size(), Name);
+			Pattern.replace(At, Placeholder.size(), Value);
 		}
 		return Pattern;
+	}
+
+	std::string WithDatabaseName(std::string Pattern, const std::string& Name)
+	{
+		return Replaced(std::move(Pattern), "<db>", Name);
 	}
 
 	// Exact conversions, embedded NULs included, so that a test sees every character there is.

@@ -37,6 +37,9 @@ namespace MySQLTest
 	/** The outcome text of every statement function that finds no usable connection. */
 	extern const char* const ConnectionFailureText;
 
+	/** Pattern with each Placeholder replaced by Value. */
+	std::string Replaced(std::string Pattern, const std::string& Placeholder, const std::string& Value);
+
 	/** Pattern with each "<db>" replaced by Name. */
 	std::string WithDatabaseName(std::string Pattern, const std::string& Name);
 
