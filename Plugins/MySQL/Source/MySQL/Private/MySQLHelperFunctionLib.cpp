@@ -9,6 +9,38 @@
 #include <cppconn/resultset.h>
 #include <cppconn/resultset_metadata.h>
 
+namespace
+{
+	/** Runs Sql with execute; whether it gave rows is not used, so every run that returns is success. */
+	FMySQLStatementWork RunExecuted(const std::string& Sql)
+	{
+		return [&Sql](FMySQLStatementCall& Call)
+		{
+			Call.Execute(Sql);
+			return EMySQLStatementOutcome::Success;
+		};
+	}
+
+	/** Runs Sql with executeUpdate: rows changed are success, none is the zero-row outcome. */
+	FMySQLStatementWork RunCountedUpdate(const std::string& Sql)
+	{
+		return [&Sql](FMySQLStatementCall& Call)
+		{
+			return Call.ExecuteUpdate(Sql) != 0 ? EMySQLStatementOutcome::Success : EMySQLStatementOutcome::ZeroRows;
+		};
+	}
+
+	/** Prepares Keyword directly followed by Name, once connected, and runs it once; the count is not used. */
+	FMySQLStatementWork RunPreparedOnce(const char* Keyword, const std::string& Name)
+	{
+		return [Keyword, &Name](FMySQLStatementCall& Call)
+		{
+			Call.ExecutePreparedUpdate(Keyword + Name);
+			return EMySQLStatementOutcome::Success;
+		};
+	}
+}
+
 bool UMySQLHelperFunctionLib::MySqlDBConnectTest(const FString& StringIP, const FString& User, const FString& Password, const FString& DatabaseName, const bool ShowErrorMsg)
 {
 	std::unique_ptr<sql::Connection> Connection = OpenMySQLConnection(StringIP, User, Password, DatabaseName);
@@ -30,35 +62,9 @@ bool UMySQLHelperFunctionLib::MySqlDBExecute(const FString& StringIP, const FStr
 	Texts.Success = TEXT("Successful Execution SQL [") + SqlStr + TEXT("]!");
 	Texts.Failure = TEXT("Execution failed, please check SQL [") + SqlStr + TEXT("] statement!");
 
-	return FMySQLStatementFrame::RunOnOwnConnection({StringIP, User, Password, DatabaseName}, Texts, ShowErrorMsg,
-		[&Sql](FMySQLStatementCall& Call)
-		{
-			Call.Execute(Sql);
-			return EMySQLStatementOutcome::Success;
-		});
+	return FMySQLStatementFrame::RunOnOwnConnection({StringIP, User, Password, DatabaseName}, Texts, ShowErrorMsg, RunExecuted(Sql));
 }
 
-namespace
-{
-	/** Runs Sql with executeUpdate: rows changed are success, none is the zero-row outcome. */
-	FMySQLStatementWork RunCountedUpdate(const std::string& Sql)
-	{
-		return [&Sql](FMySQLStatementCall& Call)
-		{
-			return Call.ExecuteUpdate(Sql) != 0 ? EMySQLStatementOutcome::Success : EMySQLStatementOutcome::ZeroRows;
-		};
-	}
-
-	/** Prepares Keyword directly followed by Name, once connected, and runs it once; the count is not used. */
-	FMySQLStatementWork RunPreparedOnce(const char* Keyword, const std::string& Name)
-	{
-		return [Keyword, &Name](FMySQLStatementCall& Call)
-		{
-			Call.ExecutePreparedUpdate(Keyword + Name);
-			return EMySQLStatementOutcome::Success;
-		};
-	}
-}
 
 bool UMySQLHelperFunctionLib::MySqlDBInsertSingleData(UMySQLConnectionObj* ConnectionObj, const FString& TableName, const FString& Type, const FString& Value, const bool ShowErrorMsg)
 {
@@ -71,12 +77,7 @@ bool UMySQLHelperFunctionLib::MySqlDBInsertSingleData(UMySQLConnectionObj* Conne
 	Texts.Success = TEXT("Successful insertion of data!");
 	Texts.Failure = TEXT("Insert failed, check whether the SQL statement is Incorrect or database data has already exists!");
 
-	return FMySQLStatementFrame::RunOnConnectionObject(ConnectionObj, Texts, ShowErrorMsg,
-		[&Sql](FMySQLStatementCall& Call)
-		{
-			Call.Execute(Sql);
-			return EMySQLStatementOutcome::Success;
-		});
+	return FMySQLStatementFrame::RunOnConnectionObject(ConnectionObj, Texts, ShowErrorMsg, RunExecuted(Sql));
 }
 
 bool UMySQLHelperFunctionLib::MySqlDBUpdateSingleData(UMySQLConnectionObj* ConnectionObj, const FString& TableName, const FString& DataSet, const FString& DataSetCondition, const bool ShowErrorMsg)
