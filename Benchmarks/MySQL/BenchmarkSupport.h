@@ -3,8 +3,7 @@
 
 #include "CoreMinimal.h"
 #include "Modules/ModuleManager.h"
-#include "UObject/Package.h"
-#include "UObject/UObjectGlobals.h"
+#include "TestPackages.h"
 
 namespace BenchmarkSupport
 {
@@ -22,9 +21,6 @@ namespace BenchmarkSupport
 	inline UPackage* CreateRootedPackage(const TCHAR* Prefix)
 	{
 		RegisterCompiledInTypes();
-		static int32 NextPackage = 0;
-		UPackage* Package = CreatePackage(nullptr, *(FString(TEXT("/Game/")) + Prefix + TEXT("_") + FString::FromInt(NextPackage++)));
-		Package->AddToRoot();
-		return Package;
+		return CreateRootedTestPackage(Prefix);
 	}
 }
