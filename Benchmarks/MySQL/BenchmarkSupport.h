@@ -5,8 +5,16 @@
 #include "Modules/ModuleManager.h"
 #include "TestPackages.h"
 
+#include <string>
+
 namespace BenchmarkSupport
 {
+	/** A connector's UTF-8 text (a server's address, a login, a name) as the plugin's functions take it. */
+	inline FString ToEngineText(const std::string& Utf8Text)
+	{
+		return FString(UTF8_TO_TCHAR(Utf8Text.c_str()));
+	}
+
 	/** Starts the object system once, as the engine does: it registers the types that the linked modules queued. */
 	inline void RegisterCompiledInTypes()
 	{
