@@ -3,11 +3,18 @@
 
 #include "CoreMinimal.h"
 #include "Modules/ModuleManager.h"
-#include "UObject/Package.h"
-#include "UObject/UObjectGlobals.h"
+#include "TestPackages.h"
+
+#include <string>
 
 namespace BenchmarkSupport
 {
+	/** A connector's UTF-8 text (a server's address, a login, a name) as the plugin's functions take it. */
+	inline FString ToEngineText(const std::string& Utf8Text)
+	{
+		return FString(UTF8_TO_TCHAR(Utf8Text.c_str()));
+	}
+
 	/** Starts the object system once, as the engine does: it registers the types that the linked modules queued. */
 	inline void RegisterCompiledInTypes()
 	{
@@ -22,9 +29,6 @@ namespace BenchmarkSupport
 	inline UPackage* CreateRootedPackage(const TCHAR* Prefix)
 	{
 		RegisterCompiledInTypes();
-		static int32 NextPackage = 0;
-		UPackage* Package = CreatePackage(nullptr, *(FString(TEXT("/Game/")) + Prefix + TEXT("_") + FString::FromInt(NextPackage++)));
-		Package->AddToRoot();
-		return Package;
+		return CreateRootedTestPackage(Prefix);
 	}
 }

@@ -28,10 +28,7 @@
 
 namespace
 {
-	FString ToEngineText(const std::string& Utf8Text)
-	{
-		return FString(UTF8_TO_TCHAR(Utf8Text.c_str()));
-	}
+	using BenchmarkSupport::ToEngineText;
 
 	/** A plain decoder of well-formed UTF-8, as a program without the engine would write one. */
 	void AppendUtf16(std::u16string& Out, const std::string& In)

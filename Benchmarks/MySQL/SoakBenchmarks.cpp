@@ -33,14 +33,11 @@
 
 namespace
 {
+	using BenchmarkSupport::ToEngineText;
+
 	constexpr int64_t ConnectionObjectOperations = 100000;
 	constexpr int64_t OwnConnectionCalls = 10000;
 	constexpr int64_t WarmUpShare = 100;
-
-	FString ToEngineText(const std::string& Utf8Text)
-	{
-		return FString(UTF8_TO_TCHAR(Utf8Text.c_str()));
-	}
 
 	int64_t ResidentKiB()
 	{

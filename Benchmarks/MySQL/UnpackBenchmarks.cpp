@@ -66,7 +66,7 @@ namespace
 	public:
 		explicit FHandSplitter(const FString& Text) : Cursor(*Text), End(*Text + Text.Len()) {}
 
-		/** The next piece as ASCII in Buffer (numbers), or its place in the text (strings). */
+		/** The next piece's place in the text; false when no piece is left. */
 		bool Next(const TCHAR*& OutStart, int32& OutLen)
 		{
 			while (Cursor < End)
