@@ -294,7 +294,6 @@ void UObject::CallFunction(FFrame& Stack, RESULT_DECL, UFunction* Function)
 			OutParms.Add(*It, Local);
 			continue;
 		}
-		Stack.MostRecentPropertyAddress = nullptr;
 		Stack.Step(Stack.Object, Local);
 		if (It->HasAnyPropertyFlags(CPF_OutParm))
 		{
@@ -414,7 +413,6 @@ namespace
 	/** Evaluates the left side of an assignment for the address of its variable. */
 	uint8* StepToAssignmentTarget(FFrame& Stack)
 	{
-		Stack.MostRecentPropertyAddress = nullptr;
 		Stack.Step(Stack.Object, nullptr);
 		uint8* Destination = Stack.MostRecentPropertyAddress;
 		checkf(Destination, TEXT("The left side of an assignment is no variable"));
@@ -453,7 +451,6 @@ DEFINE_FUNCTION(UObject::execStructMemberContext)
 {
 	(void)Context;
 	UProperty* Member = Stack.ReadProperty();
-	Stack.MostRecentPropertyAddress = nullptr;
 	Stack.Step(Stack.Object, nullptr);
 	uint8* StructAddress = Stack.MostRecentPropertyAddress;
 	// The member is now the most recent variable, so that a thunk stepping it in place learns its type.

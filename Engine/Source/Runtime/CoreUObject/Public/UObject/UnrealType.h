@@ -2,6 +2,7 @@
 #pragma once
 
 #include "UObject/Class.h"
+#include "Templates/Casts.h"
 #include "Containers/Set.h"
 #include "Containers/Map.h"
 #include "Internationalization/Text.h"
@@ -424,22 +425,15 @@ public:
 	const UStruct* GetStruct() const { return Struct; }
 
 private:
-	/** Whether Candidate is a T: by T's cast flag where it has one, else by the class chain. */
-	static bool IsT(const UField* Candidate)
-	{
-		const EClassCastFlags CastFlag = T::StaticClassCastFlags();
-		return CastFlag != CASTCLASS_None ? Candidate->GetClass()->HasAnyCastFlag(CastFlag) : Candidate->IsA(T::StaticClass());
-	}
-
 	bool IsWanted(UField* Candidate) const
 	{
-		if (!IsT(Candidate))
+		if (!UE4Casts_Private::IsA<T>(Candidate))
 		{
 			return false;
 		}
 		if (!bIncludeDeprecated)
 		{
-			const UProperty* Property = Candidate->GetClass()->HasAnyCastFlag(CASTCLASS_UProperty) ? static_cast<const UProperty*>(Candidate) : nullptr;
+			const UProperty* Property = Cast<UProperty>(Candidate);
 			return !Property || !Property->HasAnyPropertyFlags(CPF_Deprecated);
 		}
 		return true;
